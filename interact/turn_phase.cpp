@@ -1,0 +1,4 @@
+#include "interact/turn_phase.h"
+
+int phase = 0;
+char lastaxis = 0;

@@ -1,0 +1,3 @@
+#include "model/thecube.h"
+
+cube* thecube = nullptr;

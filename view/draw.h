@@ -1,0 +1,10 @@
+#pragma once
+// Paints the whole picture for a cube: background, frame, grid, cell colours and hint marks.
+
+class cube;
+
+// Redraws view_image from scratch for the cube.
+void draw_cube(const cube* c);
+
+// The inner lines of one quad, drawn with the current pen: columns first, then rows.
+void draw_grid(int n, int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3);
