@@ -1,0 +1,152 @@
+#include "interact/drag.h"
+
+#include <iterator>
+
+#include "interact/hitcell.h"
+#include "interact/turn_phase.h"
+#include "model/cube.h"
+#include "model/thecube.h"
+#include "view/layout.h"
+
+namespace {
+
+// Quad numbers of the visible faces, in the order the points are located in.
+enum face_quad : int { no_quad = 0, left_quad = 1, top_quad = 2, right_quad = 3 };
+
+// A point located in a visible face: its quad number and the row and column of its cell there.
+struct located {
+    int quad = no_quad;
+    int row = 0;
+    int col = 0;
+};
+
+located locate(int x, int y) {
+    static constexpr quad visible[] = {quad_left, quad_top, quad_right};
+    for (int i = 0; i < static_cast<int>(std::size(visible)); ++i) {
+        const layout_point* q = visible[i].q;
+        located found;
+        if (hitcell(screen_points[q[0]], screen_points[q[0] + 1], screen_points[q[1]],
+                    screen_points[q[1] + 1], screen_points[q[2]], screen_points[q[2] + 1],
+                    screen_points[q[3]], screen_points[q[3] + 1], x, y, found.row,
+                    found.col) == 1) {
+            found.quad = left_quad + i;
+            return found;
+        }
+    }
+    return {};
+}
+
+// A drag inside one face runs along a row (the column changes) or along a column (the row does).
+enum drag_line { along_row, along_column };
+
+enum drag_sense { increasing, decreasing };
+
+struct layer_rule {
+    int quad;
+    drag_line line;
+    drag_sense sense;
+    void (cube::*twist)(int layer, int count);
+    bool layer_from_end; // layer N-1-k instead of k: the operation counts these strips backwards
+    int count;
+    char letter;
+    int phase1_index; // the only strip k that phase 1 admits: the outer layer turned clockwise
+};
+
+// Every drag along a row or a column of a visible face, and the layer turn it asks for. Counts 1
+// and 3 follow the pointer: the cells move the way it moved.
+constexpr layer_rule layer_rules[] = {
+    {left_quad, along_row, decreasing, &cube::twist15, true, 3, 'v', 0},
+    {left_quad, along_row, increasing, &cube::twist15, true, 1, 'v', 2},
+    {left_quad, along_column, decreasing, &cube::twist24, false, 1, 'p', 2},
+    {left_quad, along_column, increasing, &cube::twist24, false, 3, 'p', 0},
+    {top_quad, along_row, decreasing, &cube::twist03, true, 1, 'f', 0},
+    {top_quad, along_row, increasing, &cube::twist03, true, 3, 'f', 2},
+    {top_quad, along_column, increasing, &cube::twist24, false, 3, 'p', 0},
+    {top_quad, along_column, decreasing, &cube::twist24, false, 1, 'p', 2},
+    {right_quad, along_row, decreasing, &cube::twist15, true, 3, 'v', 0},
+    {right_quad, along_row, increasing, &cube::twist15, true, 1, 'v', 2},
+    {right_quad, along_column, increasing, &cube::twist03, false, 3, 'f', 0},
+    {right_quad, along_column, decreasing, &cube::twist03, false, 1, 'f', 2},
+};
+
+struct spin_rule {
+    int from;
+    int to;
+    void (cube::*spin)(int count);
+    int count;
+};
+
+// A drag from one visible face to another turns the whole cube the way the pointer went.
+constexpr spin_rule spin_rules[] = {
+    {left_quad, top_quad, &cube::spin24, 1},   {top_quad, left_quad, &cube::spin24, 3},
+    {left_quad, right_quad, &cube::spin15, 1}, {right_quad, left_quad, &cube::spin15, 3},
+    {right_quad, top_quad, &cube::spin03, 1},  {top_quad, right_quad, &cube::spin03, 3},
+};
+
+// The turn-phase rule: phase 1 admits one outer strip per rule, phase 2 the middle strip about
+// another axis than the last turn. The strip numbers are fixed, not derived from N.
+bool admitted(const layer_rule& rule, int k) {
+    if (phase == 1) {
+        return k == rule.phase1_index;
+    }
+    return phase == 2 && k == 1 && lastaxis != rule.letter;
+}
+
+void turn_layer(int n, int quad, const located& press, const located& release) {
+    drag_line line;
+    int k;
+    drag_sense sense;
+    if (press.row == release.row && press.col != release.col) {
+        line = along_row;
+        k = press.row;
+        sense = release.col < press.col ? decreasing : increasing;
+    } else if (press.col == release.col && press.row != release.row) {
+        line = along_column;
+        k = press.col;
+        sense = release.row < press.row ? decreasing : increasing;
+    } else {
+        return; // same cell or diagonal
+    }
+
+    for (const layer_rule& rule : layer_rules) {
+        if (rule.quad != quad || rule.line != line || rule.sense != sense) {
+            continue;
+        }
+        if (!admitted(rule, k)) {
+            return;
+        }
+        (thecube->*rule.twist)(rule.layer_from_end ? n - 1 - k : k, rule.count);
+        lastaxis = rule.letter;
+        phase = phase == 1 ? 2 : 1;
+        return;
+    }
+}
+
+void turn_whole_cube(int from, int to) {
+    for (const spin_rule& rule : spin_rules) {
+        if (rule.from == from && rule.to == to) {
+            (thecube->*rule.spin)(rule.count);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+bool interpret_drag(int downx, int downy, int upx, int upy) {
+    if (thecube == nullptr) {
+        return false;
+    }
+    const int n = thecube->size();
+    const located press = locate(downx, downy);
+    const located release = locate(upx, upy);
+    if (press.quad == no_quad || release.quad == no_quad) {
+        return false;
+    }
+    if (press.quad == release.quad) {
+        turn_layer(n, press.quad, press, release);
+    } else if (phase != 2) {
+        turn_whole_cube(press.quad, release.quad);
+    }
+    return true;
+}
