@@ -1,0 +1,80 @@
+#pragma once
+// The three turn axes as data: the band of each layer as one closed path of 4N cells, and the
+// end faces that turn with the outer layers. The whole-cube turns, the layer turns and the band
+// shifts all read these tables, so each axis is written down once.
+
+namespace axes {
+
+// Where a strip starts along one coordinate, for edge N and layer L.
+enum class at : unsigned char {
+    first,        // 0
+    last,         // N-1
+    layer_row,    // N-1-L
+    layer_column, // L
+};
+
+constexpr int resolve(at where, int n, int layer) {
+    switch (where) {
+    case at::first:
+        return 0;
+    case at::last:
+        return n - 1;
+    case at::layer_row:
+        return n - 1 - layer;
+    case at::layer_column:
+        return layer;
+    }
+    return 0;
+}
+
+// N cells of one face in a row or a column.
+struct strip {
+    int face;
+    at row;
+    at column;
+    int row_step; // -1, 0 or +1 from one cell of the strip to the next
+    int column_step;
+};
+
+struct axis {
+    strip band[4];       // the path of a layer's band, in the sense its colours travel
+    int face_at_first;   // end face next to layer 0
+    int face_at_last;    // end face next to layer N-1
+    bool face_clockwise; // sense of the end faces' quarter turn, read as a matrix
+};
+
+// Layer L is row N-1-L of faces 0, 2, 3 and 4; colours travel 0 -> 2 -> 3 -> 4 -> 0.
+inline constexpr axis axis15 = {{
+                                    {0, at::layer_row, at::first, 0, +1},
+                                    {2, at::layer_row, at::first, 0, +1},
+                                    {3, at::layer_row, at::last, 0, -1},
+                                    {4, at::layer_row, at::last, 0, -1},
+                                },
+                                5,
+                                1,
+                                false};
+
+// Layer L is column L of faces 0, 1, 3 and 5; colours travel 0 -> 1 -> 3 -> 5 -> 0.
+inline constexpr axis axis24 = {{
+                                    {0, at::last, at::layer_column, -1, 0},
+                                    {1, at::last, at::layer_column, -1, 0},
+                                    {3, at::first, at::layer_column, +1, 0},
+                                    {5, at::first, at::layer_column, +1, 0},
+                                },
+                                4,
+                                2,
+                                true};
+
+// Layer L is row N-1-L of faces 1 and 5 and column L of faces 2 and 4;
+// colours travel 1 -> 4 -> 5 -> 2 -> 1.
+inline constexpr axis axis03 = {{
+                                    {1, at::layer_row, at::last, 0, -1},
+                                    {4, at::first, at::layer_column, +1, 0},
+                                    {5, at::layer_row, at::first, 0, +1},
+                                    {2, at::last, at::layer_column, -1, 0},
+                                },
+                                0,
+                                3,
+                                false};
+
+} // namespace axes

@@ -1,0 +1,32 @@
+// Whole-cube turns: every layer of the axis and both end faces, the same in every mode.
+
+#include "model/cube.h"
+#include "model/moves.h"
+
+namespace {
+
+void spin(cube& c, const axes::axis& a, int count) {
+    if (count <= 0) {
+        return;
+    }
+    const int quarters = count % 4; // four quarter turns give back the same cube
+    for (int layer = 0; layer < c.n; ++layer) {
+        shift_band(c, a, layer, quarters * c.n);
+    }
+    turn_face(c, a, a.face_at_first, quarters);
+    turn_face(c, a, a.face_at_last, quarters);
+}
+
+} // namespace
+
+void cube::spin15(int count) {
+    spin(*this, axes::axis15, count);
+}
+
+void cube::spin24(int count) {
+    spin(*this, axes::axis24, count);
+}
+
+void cube::spin03(int count) {
+    spin(*this, axes::axis03, count);
+}
