@@ -28,6 +28,19 @@ struct TPoint {
     int y = 0;
 };
 
+// One recorded drawing call, with the pen and brush in force when it was made.
+struct TCanvasOp {
+    enum Kind { SetWidth, SetHeight, Refresh, Rectangle, MoveTo, LineTo, FloodFill };
+    Kind kind;
+    int a = 0, b = 0, c = 0, d = 0; // the call's integer arguments, in order
+    TColor color = 0;               // FloodFill's border colour
+    TColor pen_color = 0;
+    int pen_width = 0;
+    TColor brush_color = 0;
+
+    bool operator==(const TCanvasOp&) const = default;
+};
+
 // Draws on one bitmap. Pen and brush take effect at the next operation; every operation clips to
 // the bitmap, so points far outside, empty bitmaps and zero widths are harmless.
 class TCanvas {
@@ -38,7 +51,8 @@ public:
     TBrush Brush;
     TPoint PenPos;
 
-    // Fills the rectangle with the brush and outlines it with the pen; (0, 0, W, H) covers a W x H bitmap.
+    // Fills the rectangle with the brush and outlines it with the pen; (0, 0, W, H) covers a W x H
+    // bitmap.
     void Rectangle(int x1, int y1, int x2, int y2);
     void MoveTo(int x, int y);
     // Draws from PenPos to (x, y), leaving the end point itself undrawn; (x, y) becomes PenPos.
@@ -48,8 +62,26 @@ public:
     // Takes up the bitmap's current size for the operations that follow.
     void Refresh();
 
+    // When set, every call above and every resize of the bitmap is appended here, so tests can
+    // check the order of the drawing without looking at pixels.
+    std::vector<TCanvasOp>* Trace = nullptr;
+    void Record(TCanvasOp::Kind kind, int a = 0, int b = 0, int c = 0, int d = 0, TColor color = 0);
+
 private:
+    // A run of pixels painted by one flood fill, and a row range still to be looked at.
+    struct fill_run {
+        int y, x, length;
+    };
+    struct fill_span {
+        int y, left, right, dy;
+    };
+
+    void plot_line(int x0, int y0, int x1, int y1, int width, std::uint32_t pixel);
+
     TBitmap& bitmap_;
+    // Scratch of FloodFill, kept between calls so a drawing of many cells allocates once.
+    std::vector<fill_span> fill_stack_;
+    std::vector<fill_run> fill_runs_;
 };
 
 // Pixels are stored as 0xFFRRGGBB words, row after row with no padding: the order a

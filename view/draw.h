@@ -1,6 +1,8 @@
 #pragma once
 // Paints the whole picture for a cube: background, frame, grid, cell colours and hint marks.
 
+#include "view/layout.h"
+
 class cube;
 
 // Redraws view_image from scratch for the cube.
@@ -8,3 +10,7 @@ void draw_cube(const cube* c);
 
 // The inner lines of one quad, drawn with the current pen: columns first, then rows.
 void draw_grid(int n, int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3);
+
+// Where the fill of cell (i, j) of a quad starts, in picture pixels: the centre of the cell,
+// interpolated from the quad's corners in screen_points and truncated once.
+layout_pos cell_seed(int n, const quad& q, int i, int j);

@@ -1,0 +1,125 @@
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/graphics.h"
+#include "platform/pixel_format.h"
+
+TCanvas::TCanvas(TBitmap& bitmap) : bitmap_(bitmap) {}
+
+void TCanvas::Record(TCanvasOp::Kind kind, int a, int b, int c, int d, TColor color) {
+    if (Trace)
+        Trace->push_back({kind, a, b, c, d, color, Pen.Color, Pen.Width, Brush.Color});
+}
+
+// Our canvas selects nothing into the bitmap and reads its size at every call, so after a resize
+// there is nothing to release; the call stays for the order of the drawing.
+void TCanvas::Refresh() {
+    Record(TCanvasOp::Refresh);
+}
+
+// Paints the clipped rectangle [x1, x2) x [y1, y2) with one colour, row by row.
+static void paint_box(TBitmap& bitmap, long long x1, long long y1, long long x2, long long y2,
+                      std::uint32_t pixel) {
+    const long long left = std::max(x1, 0LL), right = std::min<long long>(x2, bitmap.Width());
+    const long long top = std::max(y1, 0LL), bottom = std::min<long long>(y2, bitmap.Height());
+    if (left >= right || top >= bottom)
+        return;
+    std::uint32_t* row = bitmap.Pixels() + static_cast<std::size_t>(top) * bitmap.Width() + left;
+    for (long long y = top; y < bottom; ++y, row += bitmap.Width())
+        std::fill_n(row, right - left, pixel);
+}
+
+// Like the system's rectangle: the right and bottom edges are outside, the interior takes the
+// brush, and a pen of width w outlines it with a band w pixels wide inside those edges.
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    Record(TCanvasOp::Rectangle, x1, y1, x2, y2);
+    const long long left = std::min(x1, x2), right = std::max(x1, x2);
+    const long long top = std::min(y1, y2), bottom = std::max(y1, y2);
+    paint_box(bitmap_, left, top, right, bottom, to_pixel(Brush.Color));
+    if (Pen.Width > 0 && Pen.Color != Brush.Color) {
+        const long long w = Pen.Width;
+        const std::uint32_t pen = to_pixel(Pen.Color);
+        paint_box(bitmap_, left, top, right, std::min(top + w, bottom), pen);
+        paint_box(bitmap_, left, std::max(bottom - w, top), right, bottom, pen);
+        paint_box(bitmap_, left, top, std::min(left + w, right), bottom, pen);
+        paint_box(bitmap_, std::max(right - w, left), top, right, bottom, pen);
+    }
+    bitmap_.Changed();
+}
+
+void TCanvas::MoveTo(int x, int y) {
+    Record(TCanvasOp::MoveTo, x, y);
+    PenPos = {x, y};
+}
+
+void TCanvas::LineTo(int x, int y) {
+    Record(TCanvasOp::LineTo, x, y);
+    if (Pen.Width > 0) {
+        plot_line(PenPos.x, PenPos.y, x, y, Pen.Width, to_pixel(Pen.Color));
+        bitmap_.Changed();
+    }
+    PenPos = {x, y};
+}
+
+// Bresenham's line from (x0, y0) towards (x1, y1), the end point left out. Step i along the major
+// axis puts the minor coordinate at the nearest integer to i * minor / major (halves away from
+// the start). A wider pen repeats the line shifted along the minor axis: width 2 adds the
+// neighbour below an x-major pixel (right of a y-major one), so consecutive pixels share an edge
+// and a 4-connected fill cannot slip through even where the line runs diagonally. Only the steps
+// that fall inside the bitmap are walked, so far-away points cost nothing.
+void TCanvas::plot_line(int x0, int y0, int x1, int y1, int width, std::uint32_t pixel) {
+    const long long width_px = bitmap_.Width(), height_px = bitmap_.Height();
+    if (width_px == 0 || height_px == 0)
+        return;
+    const long long dx = static_cast<long long>(x1) - x0, dy = static_cast<long long>(y1) - y0;
+    const bool x_major = std::llabs(dx) >= std::llabs(dy);
+    // Work in (major, minor) coordinates.
+    const long long major0 = x_major ? x0 : y0, minor0 = x_major ? y0 : x0;
+    const long long major_len = std::llabs(x_major ? dx : dy),
+                    minor_len = std::llabs(x_major ? dy : dx);
+    const long long major_step = (x_major ? dx : dy) < 0 ? -1 : 1;
+    const long long minor_step = (x_major ? dy : dx) < 0 ? -1 : 1;
+    const long long major_limit = x_major ? width_px : height_px;
+    const long long minor_limit = x_major ? height_px : width_px;
+    if (major_len == 0)
+        return;
+
+    // Steps i in [first, last) keep the major coordinate inside the bitmap.
+    long long first = 0, last = major_len;
+    if (major_step > 0) {
+        first = std::max(first, -major0);
+        last = std::min(last, major_limit - major0);
+    } else {
+        first = std::max(first, major0 - major_limit + 1);
+        last = std::min(last, major0 + 1);
+    }
+    if (first >= last)
+        return;
+
+    const long long low_offset = -(width - 1) / 2, high_offset = width / 2;
+    std::uint32_t* pixels = bitmap_.Pixels();
+    // minor(i) = minor0 + minor_step * floor((2 i minor_len + major_len) / (2 major_len))
+    const long long denominator = 2 * major_len, increment = 2 * minor_len;
+    // Far-away end points make the first product exceed 64 bits.
+    __extension__ using wide = __int128;
+    const wide numerator = static_cast<wide>(first) * increment + major_len;
+    long long quotient = static_cast<long long>(numerator / denominator);
+    long long remainder = static_cast<long long>(numerator % denominator);
+    long long major = major0 + major_step * first;
+    for (long long i = first; i < last; ++i, major += major_step) {
+        const long long minor = minor0 + minor_step * quotient;
+        const long long from = std::max(minor + low_offset, 0LL);
+        const long long to = std::min(minor + high_offset, minor_limit - 1);
+        for (long long m = from; m <= to; ++m) {
+            const long long x = x_major ? major : m, y = x_major ? m : major;
+            pixels[static_cast<std::size_t>(y * width_px + x)] = pixel;
+        }
+        remainder += increment;
+        if (remainder >= denominator) {
+            remainder -= denominator;
+            ++quotient;
+        }
+    }
+}

@@ -1,0 +1,124 @@
+#include "view/draw.h"
+
+#include "model/cube.h"
+#include "platform/graphics.h"
+#include "view/layout.h"
+#include "view/phase_hints.h"
+
+namespace {
+
+// Which face is painted in which quad, in the order the fills go.
+struct face_quad {
+    int face;
+    quad where;
+};
+constexpr face_quad fill_order[6] = {
+    {0, quad_left},   {1, quad_top},    {2, quad_right},
+    {3, panel_right}, {5, panel_below}, {4, panel_left},
+};
+
+// The grids go in this order, each with its quad's corners in quad order.
+constexpr quad grid_order[6] = {quad_top,    quad_right,  quad_left,
+                                panel_below, panel_right, panel_left};
+
+// The hexagon with its inner edges: one polyline, then the edge from centre down to bottom.
+constexpr layout_point hexagon_path[9] = {pt_upleft,  pt_top,    pt_upright, pt_lowright, pt_bottom,
+                                          pt_lowleft, pt_upleft, pt_centre,  pt_upright};
+// Panel outlines start at their stored corner 0 (for panel_left that is not its quad's Q0).
+constexpr layout_point panel_corner0[3] = {pt_below0, pt_right0, pt_left0};
+
+void move_to(TCanvas* canvas, layout_point p) {
+    canvas->MoveTo(screen_points[p], screen_points[p + 1]);
+}
+void line_to(TCanvas* canvas, layout_point p) {
+    canvas->LineTo(screen_points[p], screen_points[p + 1]);
+}
+
+// Outline, inner edges, panels and the grids of all six quads with the canvas's current pen.
+void draw_frame(TCanvas* canvas, int n) {
+    move_to(canvas, hexagon_path[0]);
+    for (int k = 1; k < 9; ++k)
+        line_to(canvas, hexagon_path[k]);
+    move_to(canvas, pt_centre);
+    line_to(canvas, pt_bottom);
+    for (layout_point corner0 : panel_corner0) {
+        move_to(canvas, corner0);
+        for (int k = 1; k <= 4; ++k)
+            line_to(canvas, static_cast<layout_point>(corner0 + 2 * (k % 4)));
+    }
+    for (const quad& q : grid_order) {
+        const layout_pos p0 = screen_point(q.q[0]), p1 = screen_point(q.q[1]);
+        const layout_pos p2 = screen_point(q.q[2]), p3 = screen_point(q.q[3]);
+        draw_grid(n, p0.x, p0.y, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
+    }
+}
+
+// (a*p + b*q) / n, summed whole and truncated once.
+int between(int a, int p, int b, int q, int n) {
+    return static_cast<int>((static_cast<long long>(a) * p + static_cast<long long>(b) * q) / n);
+}
+
+} // namespace
+
+layout_pos cell_seed(int n, const quad& q, int i, int j) {
+    const layout_pos p0 = screen_point(q.q[0]), p1 = screen_point(q.q[1]);
+    const layout_pos p2 = screen_point(q.q[2]), p3 = screen_point(q.q[3]);
+    const long long row_near = 2LL * n - 2 * i - 1, row_far = 2LL * i + 1;
+    const long long col_near = 2LL * n - 2 * j - 1, col_far = 2LL * j + 1;
+    const long long whole = 4LL * n * n;
+    auto seed = [&](int c0, int c1, int c2, int c3) {
+        return static_cast<int>(
+            (row_near * (col_far * c1 + col_near * c0) + row_far * (col_far * c2 + col_near * c3)) /
+            whole);
+    };
+    return {seed(p0.x, p1.x, p2.x, p3.x), seed(p0.y, p1.y, p2.y, p3.y)};
+}
+
+void draw_grid(int n, int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3) {
+    TCanvas* canvas = view_image->Canvas();
+    for (int k = 1; k < n; ++k) {
+        canvas->MoveTo(between(k, x0, n - k, x1, n), between(k, y0, n - k, y1, n));
+        canvas->LineTo(between(k, x3, n - k, x2, n), between(k, y3, n - k, y2, n));
+    }
+    for (int k = 1; k < n; ++k) {
+        canvas->MoveTo(between(k, x0, n - k, x3, n), between(k, y0, n - k, y3, n));
+        canvas->LineTo(between(k, x1, n - k, x2, n), between(k, y1, n - k, y2, n));
+    }
+}
+
+void draw_cube(const cube* c) {
+    if (view_image == nullptr || c == nullptr || c->n < 1 || c->n > cube::max_size)
+        return;
+    const int width = view_image->Width(), height = view_image->Height();
+    const int n = c->n;
+    TBitmap* bitmap = view_image->Picture()->Bitmap();
+    bitmap->SetWidth(width);
+    bitmap->SetHeight(height);
+    TCanvas* canvas = bitmap->Canvas();
+    canvas->Refresh();
+
+    canvas->Pen.Color = clBlack;
+    canvas->Brush.Color = clBlack;
+    canvas->Rectangle(0, 0, width, height);
+
+    // The white frame, two pixels wide, is what bounds every fill.
+    canvas->Pen.Color = clWhite;
+    canvas->Pen.Width = 2;
+    draw_frame(canvas, n);
+
+    for (const face_quad& fq : fill_order) {
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                canvas->Brush.Color = c->cells[fq.face][i][j];
+                const layout_pos seed = cell_seed(n, fq.where, i, j);
+                canvas->FloodFill(seed.x, seed.y, clWhite, fsBorder);
+            }
+        }
+    }
+
+    canvas->Pen.Color = clBlack;
+    canvas->Pen.Width = 1;
+    draw_frame(canvas, n);
+
+    draw_phase_hints();
+}

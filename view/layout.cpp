@@ -1,0 +1,41 @@
+#include "view/layout.h"
+
+#include "platform/graphics.h"
+
+// clang-format off
+const float design_points[layout_entries] = {
+    600, 20,    // top
+    600, 260,   // centre
+    600, 500,   // bottom
+    392, 140,   // upleft
+    808, 140,   // upright
+    392, 380,   // lowleft
+    808, 380,   // lowright
+    600, 540,  808, 660,  600, 780,  392, 660,   // panel_below, corners 0 to 3
+    920, 20,   1128, 140, 1128, 380, 920, 260,   // panel_right
+    248, 20,   248, 260,  40, 380,   40, 140,    // panel_left
+};
+// clang-format on
+const float design_width = 1202;
+const float design_height = 802;
+
+// Until the first scaling the layout is that of a picture of the design size.
+int screen_points[layout_entries] = {
+    600, 20,  600, 260, 600, 500,  392, 140,  808, 140, 392, 380, 808, 380, 600, 540, 808, 660, 600,
+    780, 392, 660, 920, 20,  1128, 140, 1128, 380, 920, 260, 248, 20,  248, 260, 40,  380, 40,  140,
+};
+
+TPictureView* view_image = nullptr;
+
+// The factors are single precision; each product of two floats is exact in double precision and
+// is then truncated, never rounded.
+void scale_layout() {
+    if (view_image == nullptr)
+        return;
+    const float sx = static_cast<float>(static_cast<double>(view_image->Width()) / design_width);
+    const float sy = static_cast<float>(static_cast<double>(view_image->Height()) / design_height);
+    for (int k = 0; k < layout_entries; ++k) {
+        const float factor = k % 2 == 0 ? sx : sy;
+        screen_points[k] = static_cast<int>(static_cast<double>(design_points[k]) * factor);
+    }
+}
