@@ -109,6 +109,8 @@ const picture_size sizes[] = {{1202, 802}, {601, 401}, {800, 600}, {490, 301}, {
 
 TEST_F(InteractTest, RandomDragsKeepTheCubeAndThePhaseSound) {
     RandomPoints points(20240611u);
+    int located_drags = 0;
+    int layer_turns = 0;
     for (int n : {3, 2, 5}) {
         use_cube(n);
         const std::vector<TColor> cells = sorted_cells(model);
@@ -134,6 +136,8 @@ TEST_F(InteractTest, RandomDragsKeepTheCubeAndThePhaseSound) {
                     ASSERT_EQ(phase, phase_before);
                     ASSERT_EQ(lastaxis, lastaxis_before);
                 }
+                located_drags += located ? 1 : 0;
+                layer_turns += phase != phase_before ? 1 : 0;
                 if (phase != phase_before) {
                     // Only an admitted layer turn switches the phase; it turns and names its axis.
                     ASSERT_FALSE(same_cells(model, before));
@@ -146,6 +150,9 @@ TEST_F(InteractTest, RandomDragsKeepTheCubeAndThePhaseSound) {
             }
         }
     }
+    // The points reach the faces often enough for turns of every kind to happen.
+    EXPECT_GT(located_drags, 1000);
+    EXPECT_GT(layer_turns, 50);
 }
 
 } // namespace

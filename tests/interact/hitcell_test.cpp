@@ -16,6 +16,9 @@ struct corners {
 
 // quad_left of the 1202 x 802 picture: upleft, centre, bottom, lowleft.
 constexpr corners left_face{392, 140, 600, 260, 600, 500, 392, 380};
+// quad_top of the 1202 x 802 picture: top, upright, centre, upleft. Its column line 2 joins the
+// truncated points (738, 100) and (530, 220), one pixel off the rounded ones.
+constexpr corners top_face{600, 20, 808, 140, 600, 260, 392, 140};
 // The same quad passed as P1, P4, P3, P2: rows and columns swap.
 constexpr corners left_face_swapped{392, 140, 392, 380, 600, 500, 600, 260};
 // A picture of zero size puts every corner at one point.
@@ -44,6 +47,8 @@ const std::vector<hit_case> hit_cases = {
     {"last cell", 3, left_face, 565, 440, 1, 2, 2},
     {"first interior column line", 3, left_face, 461, 300, 0, untouched, untouched},
     {"first interior row line, column written", 3, left_face, 496, 280, 0, untouched, 1},
+    {"on a grid line that truncation placed", 3, top_face, 712, 115, 0, untouched, untouched},
+    {"beside a grid line that truncation placed", 3, top_face, 713, 115, 1, 0, 2},
     {"swapped corner order", 3, left_face_swapped, 565, 280, 1, 2, 0},
     {"corner P1", 3, left_face, 392, 140, 0, untouched, untouched},
     {"corner P2", 3, left_face, 600, 260, 0, untouched, untouched},
