@@ -1,0 +1,77 @@
+// What the player sees and what a drag finds agree: wherever a point is located in a cell of a
+// visible face, the drawn picture shows that cell's colour there, or a frame line, never another
+// cell.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+
+#include "interact/hitcell.h"
+#include "interact_fixture.h"
+#include "view/draw.h"
+
+namespace interact_test {
+namespace {
+
+struct picture_case {
+    int width;
+    int height;
+    int n;
+    int phase;
+    char lastaxis;
+};
+
+const picture_case picture_cases[] = {
+    {1202, 802, 3, 1, 0},   {601, 401, 3, 1, 0},    {800, 600, 3, 2, 'v'}, {490, 301, 3, 1, 0},
+    {1500, 500, 3, 2, 'f'}, {700, 1000, 3, 1, 0},   {1202, 802, 2, 1, 0},  {1202, 802, 5, 2, 'p'},
+    {640, 480, 5, 1, 0},    {1037, 911, 2, 2, 'v'},
+};
+
+TEST_F(InteractTest, PictureShowsTheCellThatIsFound) {
+    std::mt19937 rng(77031u);
+    for (const picture_case& c : picture_cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", edge " +
+                     std::to_string(c.n));
+        use_cube(c.n);
+        phase = c.phase;
+        lastaxis = c.lastaxis;
+        resize(c.width, c.height);
+        draw_cube(thecube);
+        const TBitmap& bitmap = *picture.Picture()->Bitmap();
+        ASSERT_EQ(bitmap.Width(), c.width);
+        ASSERT_EQ(bitmap.Height(), c.height);
+
+        std::uniform_int_distribution<int> xs(0, c.width - 1);
+        std::uniform_int_distribution<int> ys(0, c.height - 1);
+        std::set<TColor> seen;
+        for (int sample = 0; sample < 20000; ++sample) {
+            const int x = xs(rng);
+            const int y = ys(rng);
+            for (int face = 0; face < 3; ++face) {
+                const layout_point* q = visible_quad(face + 1).q;
+                int row = -1;
+                int col = -1;
+                if (hitcell(screen_points[q[0]], screen_points[q[0] + 1], screen_points[q[1]],
+                            screen_points[q[1] + 1], screen_points[q[2]], screen_points[q[2] + 1],
+                            screen_points[q[3]], screen_points[q[3] + 1], x, y, row, col) != 1) {
+                    continue;
+                }
+                const TColor shown = bitmap.GetPixel(x, y);
+                const TColor cell = model.cells[face][row][col];
+                ASSERT_TRUE(shown == cell || shown == clWhite || shown == clBlack)
+                    << "at (" << x << ", " << y << ") face " << face << " cell (" << row << ", "
+                    << col << ") shows " << std::hex << shown << " instead of " << cell;
+                if (shown == cell) {
+                    seen.insert(cell);
+                }
+            }
+        }
+        // Every visible cell was hit and shown somewhere.
+        EXPECT_EQ(seen.size(), static_cast<std::size_t>(3 * c.n * c.n));
+    }
+}
+
+} // namespace
+} // namespace interact_test
