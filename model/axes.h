@@ -44,37 +44,37 @@ struct axis {
 };
 
 // Layer L is row N-1-L of faces 0, 2, 3 and 4; colours travel 0 -> 2 -> 3 -> 4 -> 0.
-inline constexpr axis axis15 = {{
-                                    {0, at::layer_row, at::first, 0, +1},
-                                    {2, at::layer_row, at::first, 0, +1},
-                                    {3, at::layer_row, at::last, 0, -1},
-                                    {4, at::layer_row, at::last, 0, -1},
-                                },
-                                5,
-                                1,
-                                false};
+inline constexpr axis axis15 = {
+    .band = {{0, at::layer_row, at::first, 0, +1},
+             {2, at::layer_row, at::first, 0, +1},
+             {3, at::layer_row, at::last, 0, -1},
+             {4, at::layer_row, at::last, 0, -1}},
+    .face_at_first = 5,
+    .face_at_last = 1,
+    .face_clockwise = false,
+};
 
 // Layer L is column L of faces 0, 1, 3 and 5; colours travel 0 -> 1 -> 3 -> 5 -> 0.
-inline constexpr axis axis24 = {{
-                                    {0, at::last, at::layer_column, -1, 0},
-                                    {1, at::last, at::layer_column, -1, 0},
-                                    {3, at::first, at::layer_column, +1, 0},
-                                    {5, at::first, at::layer_column, +1, 0},
-                                },
-                                4,
-                                2,
-                                true};
+inline constexpr axis axis24 = {
+    .band = {{0, at::last, at::layer_column, -1, 0},
+             {1, at::last, at::layer_column, -1, 0},
+             {3, at::first, at::layer_column, +1, 0},
+             {5, at::first, at::layer_column, +1, 0}},
+    .face_at_first = 4,
+    .face_at_last = 2,
+    .face_clockwise = true,
+};
 
 // Layer L is row N-1-L of faces 1 and 5 and column L of faces 2 and 4;
 // colours travel 1 -> 4 -> 5 -> 2 -> 1.
-inline constexpr axis axis03 = {{
-                                    {1, at::layer_row, at::last, 0, -1},
-                                    {4, at::first, at::layer_column, +1, 0},
-                                    {5, at::layer_row, at::first, 0, +1},
-                                    {2, at::last, at::layer_column, -1, 0},
-                                },
-                                0,
-                                3,
-                                false};
+inline constexpr axis axis03 = {
+    .band = {{1, at::layer_row, at::last, 0, -1},
+             {4, at::first, at::layer_column, +1, 0},
+             {5, at::layer_row, at::first, 0, +1},
+             {2, at::last, at::layer_column, -1, 0}},
+    .face_at_first = 0,
+    .face_at_last = 3,
+    .face_clockwise = false,
+};
 
 } // namespace axes

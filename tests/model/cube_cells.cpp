@@ -1,0 +1,69 @@
+#include "cube_cells.h"
+
+#include <algorithm>
+#include <sstream>
+
+std::unique_ptr<cube> make_cube(int n, int mode, TColor outside) {
+    auto c = std::make_unique<cube>(n, mode);
+    // Rewrite the whole store, then the used part again as the constructor left it.
+    const auto solved = std::make_unique<cube>(n, mode);
+    for (int f = 0; f < 6; ++f) {
+        for (int i = 0; i < cube::max_size; ++i) {
+            std::fill_n(c->cells[f][i], cube::max_size, outside);
+        }
+        for (int i = 0; i < n; ++i) {
+            std::copy_n(solved->cells[f][i], n, c->cells[f][i]);
+        }
+    }
+    return c;
+}
+
+std::unique_ptr<cube> labelled_cube(int n, int mode, TColor outside) {
+    auto c = make_cube(n, mode, outside);
+    for (int f = 0; f < 6; ++f) {
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                c->cells[f][i][j] = label(f, i, j);
+            }
+        }
+    }
+    return c;
+}
+
+std::vector<TColor> used_cells(const cube& c) {
+    std::vector<TColor> values;
+    for (int f = 0; f < 6; ++f) {
+        for (int i = 0; i < c.n; ++i) {
+            values.insert(values.end(), c.cells[f][i], c.cells[f][i] + c.n);
+        }
+    }
+    return values;
+}
+
+bool outside_untouched(const cube& c, TColor outside) {
+    for (int f = 0; f < 6; ++f) {
+        for (int i = 0; i < cube::max_size; ++i) {
+            for (int j = 0; j < cube::max_size; ++j) {
+                if ((i >= c.n || j >= c.n) && c.cells[f][i][j] != outside) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+std::string first_difference(const cube& a, const cube& b) {
+    for (int f = 0; f < 6; ++f) {
+        for (int i = 0; i < a.n; ++i) {
+            for (int j = 0; j < a.n; ++j) {
+                if (a.cells[f][i][j] != b.cells[f][i][j]) {
+                    std::ostringstream at;
+                    at << "(" << f << ", " << i << ", " << j << ")";
+                    return at.str();
+                }
+            }
+        }
+    }
+    return "";
+}

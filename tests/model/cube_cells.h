@@ -1,0 +1,51 @@
+#pragma once
+// Cubes whose cells can be told apart, and ways to compare them, for the model's tests.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/cube.h"
+
+struct cell_at {
+    int f;
+    int i;
+    int j;
+};
+
+// A value of its own for every cell of the used part of the store.
+constexpr TColor label(int f, int i, int j) {
+    return 0x01000000u + f * 10000 + i * 100 + j;
+}
+
+// What the unused part of the store holds in these tests.
+inline constexpr TColor sentinel = 0xDEADBEEF;
+inline constexpr TColor other_sentinel = 0x0BADF00D;
+
+// A cube on the heap (tests keep several), its whole store set to `outside` first.
+std::unique_ptr<cube> make_cube(int n, int mode, TColor outside = sentinel);
+
+// As make_cube, with every used cell set to its label.
+std::unique_ptr<cube> labelled_cube(int n, int mode, TColor outside = sentinel);
+
+// Used cells of a cube, face by face, row by row.
+std::vector<TColor> used_cells(const cube& c);
+
+// True when every cell outside rows and columns 0..n-1 still holds `outside`.
+bool outside_untouched(const cube& c, TColor outside);
+
+// "(f, i, j)" of the first used cell in which the cubes differ, or "" when none does.
+std::string first_difference(const cube& a, const cube& b);
+
+// The axes of the model as the tests drive them.
+struct axis_ops {
+    const char* name;
+    void (cube::*spin)(int count);
+    void (cube::*twist)(int layer, int count);
+};
+
+inline const axis_ops all_axes[3] = {
+    {"15", &cube::spin15, &cube::twist15},
+    {"24", &cube::spin24, &cube::twist24},
+    {"03", &cube::spin03, &cube::twist03},
+};

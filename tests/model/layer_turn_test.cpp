@@ -1,0 +1,259 @@
+#include <algorithm>
+#include <climits>
+#include <set>
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include "cube_cells.h"
+#include "model/cube.h"
+#include "reference_turns.h"
+#include "thrown_message.h"
+
+namespace {
+
+constexpr int edges[] = {2, 3, 4, 5, 50};
+constexpr int modes[] = {cube::mode_band, cube::mode_standard, cube::mode_band_step};
+
+// A few layers of every kind: both outer ones, their neighbours and the middle.
+std::set<int> some_layers(int n) {
+    return {0, 1, n / 2, n - 2, n - 1};
+}
+
+TEST(LayerTurn, RefusesLayersOutsideTheCubeBeforeChangingAnything) {
+    for (const int n : {2, 3, 50}) {
+        for (const int mode : {0, 1, 2, 5}) {
+            for (const axis_ops& ops : all_axes) {
+                for (const int layer : {-1, n, INT_MIN, INT_MAX}) {
+                    for (const int count : {1, 0, -1}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "n=" << n << " mode=" << mode << " twist" << ops.name
+                                     << " layer=" << layer << " count=" << count);
+                        const auto c = labelled_cube(n, mode);
+                        const auto start = labelled_cube(n, mode);
+                        EXPECT_EQ(thrown_message([&] { (c.get()->*ops.twist)(layer, count); }),
+                                  "Неверный номер слоя");
+                        EXPECT_EQ(first_difference(*c, *start), "");
+                        EXPECT_TRUE(outside_untouched(*c, sentinel));
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(LayerTurn, CountOfZeroOrLessChangesNothing) {
+    for (const int mode : modes) {
+        for (const axis_ops& ops : all_axes) {
+            for (const int layer : {0, 1, 2}) {
+                for (const int count : {0, -1, INT_MIN}) {
+                    const auto c = labelled_cube(3, mode);
+                    const auto start = labelled_cube(3, mode);
+                    (c.get()->*ops.twist)(layer, count);
+                    EXPECT_EQ(first_difference(*c, *start), "")
+                        << "mode=" << mode << " twist" << ops.name << " layer=" << layer
+                        << " count=" << count;
+                }
+            }
+        }
+    }
+}
+
+TEST(LayerTurn, OuterStandardTurnOfSolvedEdge3CubeMovesOneRowOfEachSideFace) {
+    cube c(3, cube::mode_standard);
+    c.twist15(0, 1);
+    const TColor row2[6] = {clGreen, clBlue, clRed, clYellow, clBlack, clWhite};
+    const TColor solved[6] = {clRed, clBlue, clYellow, clBlack, clGreen, clWhite};
+    for (int f = 0; f < 6; ++f) {
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                EXPECT_EQ(c.cells[f][i][j], i == 2 ? row2[f] : solved[f])
+                    << f << ", " << i << ", " << j;
+            }
+        }
+    }
+}
+
+TEST(LayerTurn, MovesSingleCellsOfEdge3Cube) {
+    struct example {
+        int mode;
+        int axis;
+        int layer;
+        cell_at to;
+        cell_at from;
+    };
+    const example examples[] = {
+        {1, 0, 0, {5, 0, 0}, {5, 0, 2}}, {1, 0, 0, {0, 2, 0}, {4, 2, 2}},
+        {0, 0, 0, {0, 2, 0}, {4, 2, 2}}, {0, 0, 0, {5, 0, 0}, {5, 0, 0}},
+        {1, 0, 2, {1, 0, 0}, {1, 0, 2}}, {1, 0, 2, {0, 0, 0}, {4, 0, 2}},
+        {1, 0, 2, {5, 0, 0}, {5, 0, 0}}, {1, 0, 2, {0, 2, 0}, {0, 2, 0}},
+        {2, 0, 0, {0, 2, 0}, {4, 2, 0}}, {2, 0, 0, {0, 2, 1}, {0, 2, 0}},
+        {2, 0, 0, {2, 2, 0}, {0, 2, 2}}, {2, 0, 0, {3, 2, 2}, {2, 2, 2}},
+        {2, 0, 0, {4, 2, 2}, {3, 2, 0}}, {1, 1, 0, {0, 0, 0}, {5, 2, 0}},
+        {1, 1, 0, {4, 0, 0}, {4, 2, 0}}, {1, 2, 0, {4, 0, 0}, {1, 2, 2}},
+        {1, 2, 0, {0, 0, 0}, {0, 0, 2}},
+    };
+    for (const example& e : examples) {
+        const auto c = labelled_cube(3, e.mode);
+        (c.get()->*all_axes[e.axis].twist)(e.layer, 1);
+        EXPECT_EQ(c->cells[e.to.f][e.to.i][e.to.j], label(e.from.f, e.from.i, e.from.j))
+            << "mode " << e.mode << " twist" << all_axes[e.axis].name << " layer " << e.layer
+            << " to (" << e.to.f << ", " << e.to.i << ", " << e.to.j << ")";
+    }
+}
+
+// Faces that a turn of `layer` changes besides its band, by the cells that changed.
+std::set<int> faces_turned_in_place(int n, int mode, int axis, int layer) {
+    const auto c = labelled_cube(n, mode);
+    (c.get()->*all_axes[axis].twist)(layer, 1);
+    const int end_faces[3][2] = {{1, 5}, {2, 4}, {0, 3}};
+    std::set<int> turned;
+    for (const int f : end_faces[axis]) {
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                if (c->cells[f][i][j] != label(f, i, j)) {
+                    turned.insert(f);
+                }
+            }
+        }
+    }
+    return turned;
+}
+
+TEST(LayerTurn, TurnsTheEndFaceOnlyWithAnOuterLayerInStandardMode) {
+    using faces = std::set<int>;
+    const std::tuple<int, int, int, int, faces> cases[] = {
+        // n, mode, axis, layer, faces turned in place
+        {2, 1, 1, 0, {4}},   {2, 1, 1, 1, {2}},  {3, 1, 1, 1, {}},  {3, 1, 0, 0, {5}},
+        {3, 1, 0, 2, {1}},   {3, 1, 2, 0, {0}},  {3, 1, 2, 2, {3}}, {50, 1, 2, 0, {0}},
+        {50, 1, 0, 49, {1}}, {50, 1, 1, 25, {}}, {3, 0, 0, 0, {}},  {2, 0, 1, 1, {}},
+        {3, 2, 2, 0, {}},    {50, 2, 0, 49, {}},
+    };
+    for (const auto& [n, mode, axis, layer, expected] : cases) {
+        EXPECT_EQ(faces_turned_in_place(n, mode, axis, layer), expected)
+            << "n=" << n << " mode=" << mode << " twist" << all_axes[axis].name
+            << " layer=" << layer;
+    }
+}
+
+TEST(LayerTurn, MatchesCellByCellStepsForEveryCount) {
+    for (const int n : edges) {
+        for (const int mode : modes) {
+            for (int axis = 0; axis < 3; ++axis) {
+                for (const int layer : some_layers(n)) {
+                    for (const int count : {1, 2, 3, 4, 5, n - 1, n, n + 1, 4 * n - 1, 4 * n + 1}) {
+                        SCOPED_TRACE(testing::Message() << "n=" << n << " mode=" << mode << " twist"
+                                                        << all_axes[axis].name << " layer=" << layer
+                                                        << " count=" << count);
+                        const auto c = labelled_cube(n, mode);
+                        const auto expected = labelled_cube(n, mode);
+                        (c.get()->*all_axes[axis].twist)(layer, count);
+                        reference_twist(*expected, axis, layer, count);
+                        ASSERT_EQ(first_difference(*c, *expected), "");
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(LayerTurn, FullCyclesGiveBackTheCube) {
+    for (const int n : edges) {
+        for (const int mode : modes) {
+            const int cycle = mode == cube::mode_band_step ? 4 * n : 4;
+            const int splits[][2] = {{cycle, 0}, {1, cycle - 1}, {cycle - 1, 1}, {2 * cycle, 0}};
+            for (const axis_ops& ops : all_axes) {
+                for (const int layer : some_layers(n)) {
+                    for (const auto& split : splits) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "n=" << n << " mode=" << mode << " twist" << ops.name
+                                     << " layer=" << layer << " counts " << split[0] << ", "
+                                     << split[1]);
+                        const auto c = labelled_cube(n, mode);
+                        const auto start = labelled_cube(n, mode);
+                        (c.get()->*ops.twist)(layer, split[0]);
+                        (c.get()->*ops.twist)(layer, split[1]);
+                        ASSERT_EQ(first_difference(*c, *start), "");
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(LayerTurn, BandStepsOfOneEdgeEqualOneQuarterTurnOfTheBand) {
+    for (const int n : edges) {
+        for (const axis_ops& ops : all_axes) {
+            for (const int layer : some_layers(n)) {
+                SCOPED_TRACE(testing::Message()
+                             << "n=" << n << " twist" << ops.name << " layer=" << layer);
+                const auto stepped = labelled_cube(n, cube::mode_band_step);
+                const auto turned = labelled_cube(n, cube::mode_band);
+                (stepped.get()->*ops.twist)(layer, n);
+                (turned.get()->*ops.twist)(layer, 1);
+                ASSERT_EQ(first_difference(*stepped, *turned), "");
+            }
+        }
+    }
+}
+
+TEST(LayerTurn, LargestCountsActAsTheirRemainderInACycle) {
+    // A cycle of steps gives back the cube (above), so INT_MAX steps are INT_MAX % cycle steps.
+    for (const int n : {2, 3, 5, 50}) {
+        for (const int mode : modes) {
+            const int cycle = mode == cube::mode_band_step ? 4 * n : 4;
+            for (const axis_ops& ops : all_axes) {
+                SCOPED_TRACE(testing::Message()
+                             << "n=" << n << " mode=" << mode << " twist" << ops.name);
+                const auto c = labelled_cube(n, mode);
+                const auto expected = labelled_cube(n, mode);
+                (c.get()->*ops.twist)(n - 1, INT_MAX);
+                (expected.get()->*ops.twist)(n - 1, INT_MAX % cycle);
+                ASSERT_EQ(first_difference(*c, *expected), "");
+            }
+        }
+    }
+}
+
+TEST(LayerTurn, DoesNothingInAnUnknownModeButStillChecksTheLayer) {
+    for (const int mode : {5, 3, -1, INT_MAX}) {
+        for (const axis_ops& ops : all_axes) {
+            for (const int layer : {0, 1, 2}) {
+                const auto c = labelled_cube(3, mode);
+                const auto start = labelled_cube(3, mode);
+                for (const int count : {1, 2, 3, 12}) {
+                    (c.get()->*ops.twist)(layer, count);
+                }
+                EXPECT_EQ(first_difference(*c, *start), "")
+                    << "mode=" << mode << " twist" << ops.name << " layer=" << layer;
+            }
+            EXPECT_EQ(thrown_message([&] { cube(3, mode).twist15(3, 1); }), "Неверный номер слоя");
+        }
+    }
+}
+
+TEST(LayerTurn, PermutesTheUsedCellsAndNeverReadsOrWritesTheRest) {
+    for (const int n : edges) {
+        for (const int mode : modes) {
+            for (const axis_ops& ops : all_axes) {
+                for (const int layer : some_layers(n)) {
+                    SCOPED_TRACE(testing::Message() << "n=" << n << " mode=" << mode << " twist"
+                                                    << ops.name << " layer=" << layer);
+                    const auto c = labelled_cube(n, mode, sentinel);
+                    const auto twin = labelled_cube(n, mode, other_sentinel);
+                    std::vector<TColor> before = used_cells(*c);
+                    (c.get()->*ops.twist)(layer, 1);
+                    (twin.get()->*ops.twist)(layer, 1);
+                    std::vector<TColor> after = used_cells(*c);
+                    std::sort(before.begin(), before.end());
+                    std::sort(after.begin(), after.end());
+                    EXPECT_EQ(after, before);
+                    EXPECT_TRUE(outside_untouched(*c, sentinel));
+                    EXPECT_EQ(first_difference(*c, *twin), "");
+                }
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+#include <climits>
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cube_cells.h"
+#include "model/cube.h"
+#include "model/random.h"
+#include "scripted_draws.h"
+
+namespace {
+
+constexpr std::int32_t top = INT32_MAX; // the largest value the generator yields, 2^31 - 1
+
+TEST(RandBelow, IsTheDrawnValueModuloN) {
+    struct example {
+        int n;
+        std::int32_t drawn;
+        int expected;
+    };
+    const example examples[] = {
+        {3, top, 1},
+        {3, 0, 0},
+        {3, 2, 2},
+        {3, 3, 0},
+        {1, 0, 0},
+        {1, 17, 0},
+        {1, top, 0},
+        {50, 149, 49},
+        {199, 398, 0},
+        {-3, 7, 1},
+        {INT_MIN, top, top},
+        {INT_MAX, top, 0},
+        {INT_MAX, top - 1, top - 1},
+    };
+    for (const example& e : examples) {
+        const scripted_draws draws({e.drawn});
+        EXPECT_EQ(randbelow(e.n), e.expected) << "randbelow(" << e.n << ") of " << e.drawn;
+        EXPECT_EQ(draws.used(), 1);
+    }
+}
+
+TEST(RandBelow, OfZeroIsZeroAndDrawsNothing) {
+    const scripted_draws draws({5, 6});
+    EXPECT_EQ(randbelow(0), 0);
+    EXPECT_EQ(draws.used(), 0);
+    EXPECT_EQ(randbelow(7), 5);
+    EXPECT_EQ(draws.used(), 1);
+}
+
+TEST(RandBelow, GeneratorCoversEveryRemainderEvenly) {
+    seed_random();
+    for (const int n : {1, 2, 3, 7, 50, 199}) {
+        std::vector<int> seen(static_cast<std::size_t>(n));
+        const int draws = 2000 * n;
+        for (int t = 0; t < draws; ++t) {
+            const int value = randbelow(n);
+            ASSERT_GE(value, 0);
+            ASSERT_LT(value, n);
+            ++seen[static_cast<std::size_t>(value)];
+        }
+        // 2000 expected per remainder; the bounds are some 10 standard deviations wide.
+        for (int r = 0; r < n; ++r) {
+            EXPECT_GT(seen[static_cast<std::size_t>(r)], 1550) << "remainder " << r << " of " << n;
+            EXPECT_LT(seen[static_cast<std::size_t>(r)], 2450) << "remainder " << r << " of " << n;
+        }
+    }
+}
+
+TEST(RandBelow, GeneratorUsesAllThirtyOneBits) {
+    seed_random();
+    std::uint32_t any = 0;
+    std::uint32_t all = ~0u;
+    for (int t = 0; t < 1000; ++t) {
+        const auto value = static_cast<std::uint32_t>(randbelow(INT_MIN)); // the value itself
+        any |= value;
+        all &= value;
+    }
+    EXPECT_EQ(any, 0x7FFFFFFFu);
+    EXPECT_EQ(all, 0u);
+}
+
+// The turn that values a, s, l give, applied directly.
+void apply_turn(cube& c, int a, int count, int layer) {
+    void (cube::*const twists[3])(int, int) = {&cube::twist03, &cube::twist24, &cube::twist15};
+    (c.*twists[a])(layer, count);
+}
+
+TEST(Shuffle, DrawsAxisThenCountThenLayer) {
+    struct example {
+        int n;
+        int mode;
+        std::vector<std::int32_t> drawn;
+        int axis; // 0: twist03, 1: twist24, 2: twist15
+        int layer;
+        int count;
+    };
+    const example examples[] = {
+        {3, cube::mode_standard, {0, 100, 200}, 0, 2, 2},
+        {3, cube::mode_standard, {1, 101, 201}, 1, 0, 3},
+        {3, cube::mode_standard, {2, 102, 202}, 2, 1, 1},
+        {5, cube::mode_band_step, {0, 100, 200}, 0, 0, 6},
+        {3, cube::mode_band, {top, top, top}, 1, 1, 2},
+        {50, cube::mode_band_step, {5, 198, 49}, 2, 49, 199},
+    };
+    for (const example& e : examples) {
+        SCOPED_TRACE(testing::Message() << "n=" << e.n << " mode=" << e.mode << " values "
+                                        << e.drawn[0] << ", " << e.drawn[1] << ", " << e.drawn[2]);
+        const auto shuffled = labelled_cube(e.n, e.mode);
+        const auto expected = labelled_cube(e.n, e.mode);
+        {
+            const scripted_draws draws(e.drawn);
+            shuffled->shuffle(1);
+            EXPECT_EQ(draws.used(), 3);
+        }
+        apply_turn(*expected, e.axis, e.count, e.layer);
+        EXPECT_EQ(first_difference(*shuffled, *expected), "");
+    }
+}
+
+TEST(Shuffle, CountOfZeroOrLessDrawsNothingAndChangesNothing) {
+    for (const int count : {0, -5, INT_MIN}) {
+        const auto c = labelled_cube(3, cube::mode_standard);
+        const auto start = labelled_cube(3, cube::mode_standard);
+        const scripted_draws draws({0, 100, 200});
+        c->shuffle(count);
+        EXPECT_EQ(draws.used(), 0) << count;
+        EXPECT_EQ(first_difference(*c, *start), "") << count;
+    }
+}
+
+// Values below 2^31 from a fixed recurrence, with the extremes mixed in.
+std::vector<std::int32_t> varied_values(int count) {
+    std::vector<std::int32_t> values;
+    std::uint64_t x = 12345;
+    for (int t = 0; t < count; ++t) {
+        x = x * 6364136223846793005u + 1442695040888963407u;
+        const auto value = static_cast<std::int32_t>(x >> 33);
+        values.push_back(t % 17 == 0 ? top - t % 5 : value);
+    }
+    return values;
+}
+
+TEST(Shuffle, MakesOneTurnPerThreeDrawsAsRandBelowWouldChooseIt) {
+    const int turns = 1000;
+    const std::vector<std::int32_t> values = varied_values(3 * turns + 1);
+    for (const int n : {2, 3, 4, 5, 50}) {
+        for (const int mode : {0, 1, 2, 5}) {
+            SCOPED_TRACE(testing::Message() << "n=" << n << " mode=" << mode);
+            const auto shuffled = labelled_cube(n, mode);
+            const auto expected = labelled_cube(n, mode);
+            {
+                const scripted_draws draws(values);
+                shuffled->shuffle(turns);
+                EXPECT_EQ(draws.used(), 3 * turns);
+            }
+            const int largest = mode == cube::mode_band_step ? 4 * n - 1 : 3;
+            for (int t = 0; t < turns; ++t) {
+                const int* v = &values[static_cast<std::size_t>(3 * t)];
+                apply_turn(*expected, v[0] % 3, v[1] % largest + 1, v[2] % n);
+            }
+            EXPECT_EQ(first_difference(*shuffled, *expected), "");
+            EXPECT_TRUE(outside_untouched(*shuffled, sentinel));
+        }
+    }
+}
+
+TEST(Shuffle, KeepsEveryColourOnNSquaredCells) {
+    seed_random();
+    for (const int n : {2, 3, 4, 5, 50}) {
+        for (const int mode : {0, 1, 2}) {
+            cube c(n, mode);
+            c.shuffle(2000);
+            const TColor colours[6] = {clRed, clBlue, clYellow, clBlack, clGreen, clWhite};
+            for (const TColor colour : colours) {
+                int cells = 0;
+                for (const TColor value : used_cells(c)) {
+                    cells += value == colour;
+                }
+                EXPECT_EQ(cells, n * n) << "n=" << n << " mode=" << mode << " colour " << colour;
+            }
+        }
+    }
+}
+
+} // namespace
