@@ -63,12 +63,15 @@ void TCanvas::LineTo(int x, int y) {
     PenPos = {x, y};
 }
 
-// Bresenham's line from (x0, y0) towards (x1, y1), the end point left out. Step i along the major
-// axis puts the minor coordinate at the nearest integer to i * minor / major (halves away from
-// the start). A wider pen repeats the line shifted along the minor axis: width 2 adds the
-// neighbour below an x-major pixel (right of a y-major one), so consecutive pixels share an edge
-// and a 4-connected fill cannot slip through even where the line runs diagonally. Only the steps
-// that fall inside the bitmap are walked, so far-away points cost nothing.
+// Bresenham's line from (x0, y0) towards (x1, y1). Step i along the major axis puts the minor
+// coordinate at the nearest integer to i * minor / major (halves away from the start).
+// A pen of width 1 leaves the end point out, the classic rule, so a polyline draws each corner
+// once. A wider pen repeats the line shifted along the minor axis: width 2 adds the neighbour below
+// an x-major pixel (right of a y-major one), so consecutive pixels share an edge and a 4-connected
+// fill cannot slip through even where the line runs diagonally; and it covers the end point too,
+// as the system's wide pens cap their ends, else a grid line whose truncated end falls a pixel
+// short of the frame would leave a gap. Only the steps inside the bitmap are walked, so far-away
+// points cost nothing.
 void TCanvas::plot_line(int x0, int y0, int x1, int y1, int width, std::uint32_t pixel) {
     const long long width_px = bitmap_.Width(), height_px = bitmap_.Height();
     if (width_px == 0 || height_px == 0)
@@ -83,11 +86,9 @@ void TCanvas::plot_line(int x0, int y0, int x1, int y1, int width, std::uint32_t
     const long long minor_step = (x_major ? dy : dx) < 0 ? -1 : 1;
     const long long major_limit = x_major ? width_px : height_px;
     const long long minor_limit = x_major ? height_px : width_px;
-    if (major_len == 0)
-        return;
 
     // Steps i in [first, last) keep the major coordinate inside the bitmap.
-    long long first = 0, last = major_len;
+    long long first = 0, last = major_len + (width >= 2 ? 1 : 0);
     if (major_step > 0) {
         first = std::max(first, -major0);
         last = std::min(last, major_limit - major0);
@@ -101,10 +102,11 @@ void TCanvas::plot_line(int x0, int y0, int x1, int y1, int width, std::uint32_t
     const long long low_offset = -(width - 1) / 2, high_offset = width / 2;
     std::uint32_t* pixels = bitmap_.Pixels();
     // minor(i) = minor0 + minor_step * floor((2 i minor_len + major_len) / (2 major_len))
-    const long long denominator = 2 * major_len, increment = 2 * minor_len;
+    // A zero-length wide line is just its cap; any positive denominator keeps the minor at 0 then.
+    const long long denominator = 2 * std::max(major_len, 1LL), increment = 2 * minor_len;
     // Far-away end points make the first product exceed 64 bits.
     __extension__ using wide = __int128;
-    const wide numerator = static_cast<wide>(first) * increment + major_len;
+    const wide numerator = static_cast<wide>(first) * increment + denominator / 2;
     long long quotient = static_cast<long long>(numerator / denominator);
     long long remainder = static_cast<long long>(numerator % denominator);
     long long major = major0 + major_step * first;
