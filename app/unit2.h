@@ -1,0 +1,23 @@
+#pragma once
+// The size-and-mode window: a new edge and a movement mode. No command opens it.
+
+#include "platform/bitbtn.h"
+#include "platform/combobox.h"
+#include "platform/cspinedit.h"
+#include "platform/form.h"
+#include "platform/label.h"
+
+class TForm2 : public TForm {
+public:
+    TForm2();
+
+    TBitBtn* BitBtn1;
+    TBitBtn* BitBtn2;
+    TCSpinEdit* se;
+    TLabel* Label1;
+    TComboBox* stcb;
+
+    void FormCreate();
+};
+
+extern TForm2* Form2;

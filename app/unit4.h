@@ -1,0 +1,14 @@
+#pragma once
+// The help window: how to turn a layer and the whole cube.
+
+#include "platform/form.h"
+#include "platform/memo.h"
+
+class TForm4 : public TForm {
+public:
+    TForm4();
+
+    TMemo* Memo1;
+};
+
+extern TForm4* Form4;
