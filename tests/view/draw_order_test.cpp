@@ -1,0 +1,193 @@
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "picture_fixture.h"
+#include "view/draw.h"
+
+namespace {
+
+using op = TCanvasOp;
+
+// The outline and panels of one frame pass, as (is a MoveTo, point).
+const std::vector<std::pair<bool, layout_point>> outline_path = {
+    {true, pt_upleft},   {false, pt_top},     {false, pt_upright}, {false, pt_lowright},
+    {false, pt_bottom},  {false, pt_lowleft}, {false, pt_upleft},  {false, pt_centre},
+    {false, pt_upright}, {true, pt_centre},   {false, pt_bottom},  {true, pt_below0},
+    {false, pt_below1},  {false, pt_below2},  {false, pt_below3},  {false, pt_below0},
+    {true, pt_right0},   {false, pt_right1},  {false, pt_right2},  {false, pt_right3},
+    {false, pt_right0},  {true, pt_left0},    {false, pt_left1},   {false, pt_left2},
+    {false, pt_left3},   {false, pt_left0},
+};
+
+const quad grid_quads[6] = {quad_top, quad_right, quad_left, panel_below, panel_right, panel_left};
+const int fill_faces[6] = {0, 1, 2, 3, 5, 4};
+
+struct line_op {
+    op::Kind kind;
+    int x, y;
+    bool operator==(const line_op&) const = default;
+};
+
+std::vector<line_op> positions(const std::vector<op>& ops) {
+    std::vector<line_op> v;
+    for (const op& o : ops)
+        v.push_back({o.kind, o.a, o.b});
+    return v;
+}
+
+class draw_order_test : public picture_fixture, public ::testing::WithParamInterface<int> {
+protected:
+    // What one frame pass must draw: the outline, then draw_grid for each quad in grid order.
+    std::vector<line_op> expected_frame(int n) {
+        std::vector<line_op> v;
+        for (auto [move, p] : outline_path)
+            v.push_back({move ? op::MoveTo : op::LineTo, screen_point(p).x, screen_point(p).y});
+        std::vector<op> grid;
+        view.Canvas()->Trace = &grid;
+        for (const quad& q : grid_quads) {
+            const layout_pos a = screen_point(q.q[0]), b = screen_point(q.q[1]);
+            const layout_pos c = screen_point(q.q[2]), d = screen_point(q.q[3]);
+            draw_grid(n, a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y);
+        }
+        view.Canvas()->Trace = nullptr;
+        const std::vector<line_op> grid_lines = positions(grid);
+        v.insert(v.end(), grid_lines.begin(), grid_lines.end());
+        return v;
+    }
+};
+
+TEST_P(draw_order_test, FollowsTheDrawingSequence) {
+    const int n = GetParam();
+    use_size(1202, 802);
+    phase = 1;
+    auto c = numbered_cube(n);
+    std::vector<op> trace;
+    view.Canvas()->Trace = &trace;
+    draw_cube(c.get());
+    view.Canvas()->Trace = nullptr;
+
+    const std::vector<line_op> frame = expected_frame(n);
+    const std::size_t frame_ops = frame.size();
+    const std::size_t fills = 6u * n * n;
+    ASSERT_EQ(trace.size(), 4 + 2 * frame_ops + fills);
+
+    EXPECT_EQ(trace[0], (op{op::SetWidth, 1202, 0, 0, 0, 0, clBlack, 1, clWhite}));
+    EXPECT_EQ(trace[1], (op{op::SetHeight, 802, 0, 0, 0, 0, clBlack, 1, clWhite}));
+    EXPECT_EQ(trace[2].kind, op::Refresh);
+    EXPECT_EQ(trace[3], (op{op::Rectangle, 0, 0, 1202, 802, 0, clBlack, 1, clBlack}));
+
+    const std::vector<op> white(trace.begin() + 4, trace.begin() + 4 + frame_ops);
+    const std::vector<op> black(trace.end() - frame_ops, trace.end());
+    EXPECT_EQ(positions(white), frame);
+    EXPECT_EQ(positions(black), frame);
+    int white_lines = 0;
+    for (const op& o : white) {
+        EXPECT_EQ(o.pen_color, clWhite);
+        EXPECT_EQ(o.pen_width, 2);
+        white_lines += o.kind == op::LineTo;
+    }
+    for (const op& o : black) {
+        EXPECT_EQ(o.pen_color, clBlack);
+        EXPECT_EQ(o.pen_width, 1);
+    }
+    EXPECT_EQ(white_lines, 21 + 12 * (n - 1));
+
+    std::size_t k = 4 + frame_ops;
+    for (int face : fill_faces)
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j, ++k) {
+                const layout_pos seed = cell_seed(n, face_quads[face], i, j);
+                EXPECT_EQ(trace[k].kind, op::FloodFill);
+                EXPECT_EQ(trace[k].a, seed.x);
+                EXPECT_EQ(trace[k].b, seed.y);
+                EXPECT_EQ(trace[k].color, clWhite);
+                EXPECT_EQ(trace[k].brush_color, c->cells[face][i][j]) << face << i << j;
+            }
+
+    // What the drawing leaves on the canvas.
+    EXPECT_EQ(view.Canvas()->Pen.Color, clBlack);
+    EXPECT_EQ(view.Canvas()->Pen.Width, 1);
+    EXPECT_EQ(view.Canvas()->Brush.Color, c->cells[4][n - 1][n - 1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, draw_order_test, ::testing::Values(2, 3, 50));
+
+using draw_size_test = picture_fixture;
+
+TEST_F(draw_size_test, PictureSizeIsTakenFromTheView) {
+    use_size(490, 301);
+    auto c = numbered_cube(3);
+    draw_cube(c.get());
+    EXPECT_EQ(bitmap().Width(), 490);
+    EXPECT_EQ(bitmap().Height(), 301);
+    view.SetSize(200, 700);
+    draw_cube(c.get());
+    EXPECT_EQ(bitmap().Width(), 200);
+    EXPECT_EQ(bitmap().Height(), 700);
+}
+
+struct grid_case {
+    int n;
+    quad q;
+    std::vector<line_op> lines;
+};
+
+class draw_grid_test : public picture_fixture, public ::testing::WithParamInterface<grid_case> {};
+
+TEST_P(draw_grid_test, ColumnsThenRowsDividedOnce) {
+    use_size(1202, 802);
+    const grid_case& g = GetParam();
+    std::vector<op> trace;
+    view.Canvas()->Trace = &trace;
+    const layout_pos a = screen_point(g.q.q[0]), b = screen_point(g.q.q[1]);
+    const layout_pos c = screen_point(g.q.q[2]), d = screen_point(g.q.q[3]);
+    draw_grid(g.n, a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y);
+    EXPECT_EQ(positions(trace), g.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, draw_grid_test,
+                         ::testing::Values(grid_case{3,
+                                                     quad_top,
+                                                     {{op::MoveTo, 738, 100},
+                                                      {op::LineTo, 530, 220},
+                                                      {op::MoveTo, 669, 60},
+                                                      {op::LineTo, 461, 180},
+                                                      {op::MoveTo, 461, 100},
+                                                      {op::LineTo, 669, 220},
+                                                      {op::MoveTo, 530, 60},
+                                                      {op::LineTo, 738, 180}}},
+                                           grid_case{2,
+                                                     quad_top,
+                                                     {{op::MoveTo, 704, 80},
+                                                      {op::LineTo, 496, 200},
+                                                      {op::MoveTo, 496, 80},
+                                                      {op::LineTo, 704, 200}}}));
+
+struct seed_case {
+    int face, i, j;
+    int x, y;
+};
+
+class seed_test : public picture_fixture, public ::testing::WithParamInterface<seed_case> {};
+
+TEST_P(seed_test, CellCentreIsTruncatedOnce) {
+    use_size(1202, 802);
+    const seed_case& s = GetParam();
+    const layout_pos seed = cell_seed(3, face_quads[s.face], s.i, s.j);
+    EXPECT_EQ(seed.x, s.x);
+    EXPECT_EQ(seed.y, s.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, seed_test,
+    ::testing::Values(
+        seed_case{0, 0, 0, 426, 200}, seed_case{0, 0, 1, 496, 240}, seed_case{0, 1, 0, 426, 280},
+        seed_case{0, 2, 2, 565, 440}, seed_case{1, 0, 0, 600, 60}, seed_case{1, 0, 1, 669, 100},
+        seed_case{1, 1, 0, 530, 100}, seed_case{2, 0, 0, 634, 280}, seed_case{2, 0, 1, 704, 240},
+        seed_case{2, 1, 0, 634, 360}, seed_case{3, 0, 0, 954, 80}, seed_case{3, 0, 1, 1024, 120},
+        seed_case{5, 0, 0, 600, 580}, seed_case{5, 0, 1, 669, 620}, seed_case{4, 0, 0, 74, 160},
+        seed_case{4, 0, 1, 144, 120}, seed_case{4, 1, 0, 74, 240}));
+
+} // namespace
