@@ -8,8 +8,8 @@ class cube {
 public:
     static constexpr int max_size = 50;
 
-    static constexpr int mode_band = 0;      // a layer turn moves only its band, a quarter per count
-    static constexpr int mode_standard = 1;  // the band and, for an outer layer, its end face
+    static constexpr int mode_band = 0;     // a layer turn moves only its band, a quarter per count
+    static constexpr int mode_standard = 1; // the band and, for an outer layer, its end face
     static constexpr int mode_band_step = 2; // only the band, one cell per count
 
     int n;

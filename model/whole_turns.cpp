@@ -9,12 +9,11 @@ void spin(cube& c, const axes::axis& a, int count) {
     if (count <= 0) {
         return;
     }
-    const int quarters = count % 4; // four quarter turns give back the same cube
+    // Four quarter turns give back the same cube; every layer with its end faces is the whole.
+    const int quarters = count % 4;
     for (int layer = 0; layer < c.n; ++layer) {
-        shift_band(c, a, layer, quarters * c.n);
+        moves::turn_layer_quarters(c, a, layer, true, quarters);
     }
-    turn_face(c, a, a.face_at_first, quarters);
-    turn_face(c, a, a.face_at_last, quarters);
 }
 
 } // namespace
