@@ -2,32 +2,47 @@
 #include <cstddef>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/graphics.h"
 #include "platform/pixel_format.h"
 
 namespace {
 
-// What a border fill may still paint: not the border, and not painted by this fill already.
-struct fill_test {
-    std::uint32_t border;
-    std::uint32_t mark;
-    bool operator()(std::uint32_t p) const { return p != border && p != mark; }
-};
-
-// First x >= from whose pixel the fill may not paint, or width.
-int scan_right(const std::uint32_t* row, int from, int width, fill_test inside) {
-    const std::uint32_t* p = row + from;
-    const std::uint32_t* end = row + width;
-    while (p != end && inside(*p))
-        ++p;
-    return static_cast<int>(p - row);
+// First x >= from whose pixel is `value`, or width. The one loop every filled pixel passes
+// through, so it compares eight pixels at a time where the processor can.
+int find_right(const std::uint32_t* row, int x, int width, std::uint32_t value) {
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi32(static_cast<int>(value));
+    for (; x + 8 <= width; x += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 4));
+        const __m128i hits =
+            _mm_packs_epi32(_mm_cmpeq_epi32(a, wanted), _mm_cmpeq_epi32(b, wanted));
+        const int mask = _mm_movemask_epi8(_mm_packs_epi16(hits, hits)) & 0xFF;
+        if (mask != 0)
+            return x + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+#endif
+    while (x < width && row[x] != value)
+        ++x;
+    return x;
 }
 
-// Last x <= from whose pixel the fill may not paint, or -1.
-int scan_left(const std::uint32_t* row, int from, fill_test inside) {
-    while (from >= 0 && inside(row[from]))
-        --from;
-    return from;
+// Last x <= from whose pixel is `value`, or -1.
+int find_left(const std::uint32_t* row, int x, std::uint32_t value) {
+    while (x >= 0 && row[x] != value)
+        --x;
+    return x;
+}
+
+// First x in [from, limit] whose pixel is not `value`, or limit + 1.
+int skip_right(const std::uint32_t* row, int x, int limit, std::uint32_t value) {
+    while (x <= limit && row[x] == value)
+        ++x;
+    return x;
 }
 
 } // namespace
@@ -37,28 +52,42 @@ int scan_left(const std::uint32_t* row, int from, fill_test inside) {
 // and sends the rows beyond it, and the stretches of the row it came from that stick out past the
 // old range, back onto the stack. Nothing recurses, so a whole 4K picture is one loop.
 //
-// A border fill cannot tell its own paint from a pixel that had the brush colour already, so while
-// it runs it paints a mark that no settled pixel carries (settled pixels are opaque, the mark has
-// alpha 0) and turns the marks into the brush colour at the end. A brush of the border colour
-// needs no mark: what it paints is border at once.
+// A run always reaches from border to border, so a stretch of the row between two border pixels
+// is either painted whole by this fill or not at all. The fill keeps its runs by row and skips a
+// stretch it finds there; pixels are then compared with the border colour alone, and a pixel that
+// had the brush colour already is filled through like any other, whatever the brush.
 void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle) {
     Record(TCanvasOp::FloodFill, x, y, 0, 0, color);
     const int width = bitmap_.Width(), height = bitmap_.Height();
     if (x < 0 || y < 0 || x >= width || y >= height)
         return;
     std::uint32_t* pixels = bitmap_.Pixels();
+    const std::uint32_t border = to_pixel(color);
     const std::uint32_t paint = to_pixel(Brush.Color);
-    const fill_test inside{to_pixel(color),
-                           paint == to_pixel(color) ? paint : paint & ~opaque_alpha};
     auto row_of = [&](int row) { return pixels + static_cast<std::size_t>(row) * width; };
-    if (!inside(row_of(y)[x]))
+    if (row_of(y)[x] == border)
         return;
 
+    if (fill_rows_.size() < static_cast<std::size_t>(height))
+        fill_rows_.resize(height);
     fill_stack_.clear();
-    fill_runs_.clear();
     auto paint_run = [&](std::uint32_t* row, int row_y, int left, int right) {
-        std::fill(row + left, row + right + 1, inside.mark);
-        fill_runs_.push_back({row_y, left, right - left + 1});
+        std::fill(row + left, row + right + 1, paint);
+        std::vector<fill_run>& runs = fill_rows_[row_y];
+        if (runs.empty())
+            fill_touched_.push_back(row_y);
+        const auto at = std::upper_bound(runs.begin(), runs.end(), left,
+                                         [](int l, const fill_run& r) { return l < r.left; });
+        runs.insert(at, {left, right});
+    };
+    // The right end of the run of this fill that holds x, or -1.
+    auto painted_until = [&](int row_y, int at) {
+        const std::vector<fill_run>& runs = fill_rows_[row_y];
+        auto it = std::upper_bound(runs.begin(), runs.end(), at,
+                                   [](int l, const fill_run& r) { return l < r.left; });
+        if (it == runs.begin() || (--it)->right < at)
+            return -1;
+        return it->right;
     };
     auto push = [&](int row, int left, int right, int dy) {
         if (row >= 0 && row < height)
@@ -67,8 +96,8 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle) {
 
     {
         std::uint32_t* row = row_of(y);
-        const int left = scan_left(row, x - 1, inside) + 1;
-        const int right = scan_right(row, x + 1, width, inside) - 1;
+        const int left = find_left(row, x - 1, border) + 1;
+        const int right = find_right(row, x + 1, width, border) - 1;
         paint_run(row, y, left, right);
         push(y + 1, left, right, 1);
         push(y - 1, left, right, -1);
@@ -78,10 +107,17 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle) {
         fill_stack_.pop_back();
         std::uint32_t* row = row_of(span.y);
         int at = span.left;
-        if (inside(row[at])) {
-            // The first run may reach out to the left of the range.
-            const int left = scan_left(row, at - 1, inside) + 1;
-            const int right = scan_right(row, at + 1, width, inside) - 1;
+        while (at <= span.right) {
+            at = skip_right(row, at, span.right, border);
+            if (at > span.right)
+                break;
+            if (const int end = painted_until(span.y, at); end >= 0) {
+                at = end + 2; // end + 1 is border
+                continue;
+            }
+            // Only a run that starts at the range's left end can reach out to the left of it.
+            const int left = at == span.left ? find_left(row, at - 1, border) + 1 : at;
+            const int right = find_right(row, at + 1, width, border) - 1;
             paint_run(row, span.y, left, right);
             push(span.y + span.dy, left, right, span.dy);
             if (left < span.left)
@@ -90,23 +126,10 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle) {
                 push(span.y - span.dy, span.right + 1, right, -span.dy);
             at = right + 2;
         }
-        while (at <= span.right) {
-            while (at <= span.right && !inside(row[at]))
-                ++at;
-            if (at > span.right)
-                break;
-            const int right = scan_right(row, at + 1, width, inside) - 1;
-            paint_run(row, span.y, at, right);
-            push(span.y + span.dy, at, right, span.dy);
-            if (right > span.right)
-                push(span.y - span.dy, span.right + 1, right, -span.dy);
-            at = right + 2;
-        }
     }
 
-    if (inside.mark != paint) {
-        for (const fill_run& run : fill_runs_)
-            std::fill_n(row_of(run.y) + run.x, run.length, paint);
-    }
+    for (int row : fill_touched_)
+        fill_rows_[row].clear();
+    fill_touched_.clear();
     bitmap_.Changed();
 }

@@ -68,9 +68,10 @@ public:
     void Record(TCanvasOp::Kind kind, int a = 0, int b = 0, int c = 0, int d = 0, TColor color = 0);
 
 private:
-    // A run of pixels painted by one flood fill, and a row range still to be looked at.
+    // A run of one row painted by the current flood fill (ends included), and a row range still
+    // to be looked at, with the direction it was reached in.
     struct fill_run {
-        int y, x, length;
+        int left, right;
     };
     struct fill_span {
         int y, left, right, dy;
@@ -81,7 +82,8 @@ private:
     TBitmap& bitmap_;
     // Scratch of FloodFill, kept between calls so a drawing of many cells allocates once.
     std::vector<fill_span> fill_stack_;
-    std::vector<fill_run> fill_runs_;
+    std::vector<std::vector<fill_run>> fill_rows_; // by row, sorted by left end
+    std::vector<int> fill_touched_;                // rows with runs, to clear afterwards
 };
 
 // Pixels are stored as 0xFFRRGGBB words, row after row with no padding: the order a

@@ -1,0 +1,108 @@
+// Drawing the whole picture, against two baselines at each size: one plain fill of the bitmap
+// (the least any redraw costs) and the same cells painted as filled, outlined polygons with
+// QPainter on a QImage (what a Qt program would do instead).
+
+#include <algorithm>
+#include <memory>
+
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+#include <benchmark/benchmark.h>
+
+#include "interact/turn_phase.h"
+#include "model/cube.h"
+#include "platform/graphics.h"
+#include "platform/pixel_format.h"
+#include "view/draw.h"
+#include "view/layout.h"
+
+namespace {
+
+void picture_sizes(benchmark::internal::Benchmark* b, bool with_edge) {
+    const int sizes[4][2] = {{490, 301}, {1202, 802}, {1920, 1080}, {3840, 2160}};
+    for (int n : {3, 50}) {
+        for (const auto& s : sizes) {
+            if (with_edge)
+                b->Args({n, s[0], s[1]});
+            else
+                b->Args({s[0], s[1]});
+        }
+        if (!with_edge)
+            break;
+    }
+    b->Unit(benchmark::kMicrosecond);
+}
+
+void BM_draw_cube(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    TPictureView view(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    view_image = &view;
+    scale_layout();
+    const auto c = std::make_unique<cube>(n, cube::mode_standard);
+    phase = 1;
+    for (auto _ : state) {
+        draw_cube(c.get());
+        benchmark::DoNotOptimize(view.Picture()->Bitmap()->Pixels());
+        benchmark::ClobberMemory();
+    }
+    view_image = nullptr;
+}
+BENCHMARK(BM_draw_cube)->Apply([](auto* b) { picture_sizes(b, true); });
+
+void BM_plain_fill(benchmark::State& state) {
+    TBitmap bitmap;
+    bitmap.SetWidth(static_cast<int>(state.range(0)));
+    bitmap.SetHeight(static_cast<int>(state.range(1)));
+    const std::size_t count = static_cast<std::size_t>(bitmap.Width()) * bitmap.Height();
+    std::uint32_t colour = to_pixel(clBlack);
+    for (auto _ : state) {
+        std::fill_n(bitmap.Pixels(), count, colour);
+        benchmark::DoNotOptimize(bitmap.Pixels());
+        benchmark::ClobberMemory();
+        colour ^= 0x00010101u;
+    }
+}
+BENCHMARK(BM_plain_fill)->Apply([](auto* b) { picture_sizes(b, false); });
+
+// Corner (row line i, column line j) of a quad, i and j from 0 to n.
+QPoint grid_corner(const quad& q, int n, int i, int j) {
+    const layout_pos p0 = screen_point(q.q[0]), p1 = screen_point(q.q[1]);
+    const layout_pos p2 = screen_point(q.q[2]), p3 = screen_point(q.q[3]);
+    auto mix = [&](int c0, int c1, int c2, int c3) {
+        return ((n - i) * ((n - j) * c0 + j * c1) + i * ((n - j) * c3 + j * c2)) / (n * n);
+    };
+    return {mix(p0.x, p1.x, p2.x, p3.x), mix(p0.y, p1.y, p2.y, p3.y)};
+}
+
+void BM_qpainter_polygons(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const int width = static_cast<int>(state.range(1)), height = static_cast<int>(state.range(2));
+    TPictureView view(width, height);
+    view_image = &view;
+    scale_layout();
+    const auto c = std::make_unique<cube>(n, cube::mode_standard);
+    const quad quads[6] = {quad_left, quad_top, quad_right, panel_right, panel_left, panel_below};
+    QImage image(width, height, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.fillRect(0, 0, width, height, Qt::black);
+        painter.setPen(QPen(Qt::white, 1));
+        for (int f = 0; f < 6; ++f)
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j) {
+                    painter.setBrush(QColor::fromRgb(to_pixel(c->cells[f][i][j])));
+                    const QPoint cell[4] = {
+                        grid_corner(quads[f], n, i, j), grid_corner(quads[f], n, i, j + 1),
+                        grid_corner(quads[f], n, i + 1, j + 1), grid_corner(quads[f], n, i + 1, j)};
+                    painter.drawPolygon(cell, 4);
+                }
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+    view_image = nullptr;
+}
+BENCHMARK(BM_qpainter_polygons)->Apply([](auto* b) { picture_sizes(b, true); });
+
+} // namespace
