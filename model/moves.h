@@ -80,17 +80,15 @@ template <int Edge, int Quarters> void turn_face(cube& c, const axes::axis& a, i
 }
 
 // Quarter turns of a layer's band and, when `with_faces`, of the end face that the layer lies
-// on (with edge 2 a layer lies on one end face or the other, never both).
+// on: layer 0 lies on one end face, layer N-1 on the other (never both, as N >= 2).
 template <int Edge, int Quarters>
 void turn_layer_quarters(cube& c, const axes::axis& a, int layer, bool with_faces) {
     turn_band<Edge, Quarters>(c, a, layer);
-    if (with_faces) {
-        if (layer == 0) {
-            turn_face<Edge, Quarters>(c, a, a.face_at_first);
-        }
-        if (layer == edge_of<Edge>(c) - 1) {
-            turn_face<Edge, Quarters>(c, a, a.face_at_last);
-        }
+    // One test, not two after each other: the random turns hit an outer layer at random.
+    const bool at_first = layer == 0;
+    const bool at_last = layer == edge_of<Edge>(c) - 1;
+    if (with_faces & (at_first | at_last)) {
+        turn_face<Edge, Quarters>(c, a, at_first ? a.face_at_first : a.face_at_last);
     }
 }
 

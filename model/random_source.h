@@ -20,14 +20,17 @@ extern random_script* script;
 std::int32_t scripted_draw();
 } // namespace random_detail
 
-// The generator's next value, 0 .. 2^31-1: a splitmix64 step, keeping the top 31 bits.
+// The generator's next value, 0 .. 2^31-1: a wyrand step (a Weyl sequence mixed by one 64 x 64
+// to 128-bit multiplication), keeping the top 31 bits. Its short path from state to value lets
+// the random turns start each turn's moves early.
 inline std::int32_t draw_random() {
     if (random_detail::script != nullptr) [[unlikely]] {
         return random_detail::scripted_draw();
     }
-    std::uint64_t z = (random_detail::state += 0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    z ^= z >> 31;
-    return static_cast<std::int32_t>(z >> 33);
+    __extension__ using wide = unsigned __int128;
+    const std::uint64_t s = (random_detail::state += 0xA0761D6478BD642Fu);
+    const wide product = static_cast<wide>(s) * (s ^ 0xE7037ED1A0B428DBu);
+    const auto mixed =
+        static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
+    return static_cast<std::int32_t>(mixed >> 33);
 }
