@@ -100,28 +100,46 @@ void TCanvas::plot_line(int x0, int y0, int x1, int y1, int width, std::uint32_t
         return;
 
     const long long low_offset = -(width - 1) / 2, high_offset = width / 2;
-    std::uint32_t* pixels = bitmap_.Pixels();
-    // minor(i) = minor0 + minor_step * floor((2 i minor_len + major_len) / (2 major_len))
-    // A zero-length wide line is just its cap; any positive denominator keeps the minor at 0 then.
+    std::uint32_t* const pixels = bitmap_.Pixels();
+    const long long major_stride = x_major ? 1 : width_px, minor_stride = x_major ? width_px : 1;
+    // minor(i) = minor0 + minor_step * floor((2 i minor_len + major_len) / (2 major_len)), kept
+    // as a quotient and remainder that each step advances. A zero-length wide line is just its
+    // cap; any positive denominator keeps the minor at minor0 then.
     const long long denominator = 2 * std::max(major_len, 1LL), increment = 2 * minor_len;
-    // Far-away end points make the first product exceed 64 bits.
-    __extension__ using wide = __int128;
-    const wide numerator = static_cast<wide>(first) * increment + denominator / 2;
-    long long quotient = static_cast<long long>(numerator / denominator);
-    long long remainder = static_cast<long long>(numerator % denominator);
+    struct walker {
+        long long minor, remainder;
+    };
+    auto walker_at = [&](long long i) {
+        // Far-away end points make this product exceed 64 bits.
+        __extension__ using wide = __int128;
+        const wide numerator = static_cast<wide>(i) * increment + denominator / 2;
+        return walker{minor0 + minor_step * static_cast<long long>(numerator / denominator),
+                      static_cast<long long>(numerator % denominator)};
+    };
+    auto advance = [&](walker& w) {
+        w.remainder += increment;
+        if (w.remainder >= denominator) {
+            w.remainder -= denominator;
+            w.minor += minor_step;
+        }
+    };
+    // Most steps land in another row, far from the last in memory: a second walker runs a few
+    // steps ahead and asks for its pixel early.
+    constexpr long long lookahead = 12;
+    walker here = walker_at(first), ahead = walker_at(first + lookahead);
     long long major = major0 + major_step * first;
     for (long long i = first; i < last; ++i, major += major_step) {
-        const long long minor = minor0 + minor_step * quotient;
-        const long long from = std::max(minor + low_offset, 0LL);
-        const long long to = std::min(minor + high_offset, minor_limit - 1);
-        for (long long m = from; m <= to; ++m) {
-            const long long x = x_major ? major : m, y = x_major ? m : major;
-            pixels[static_cast<std::size_t>(y * width_px + x)] = pixel;
+        if (i + lookahead < last) {
+            const long long m = std::clamp(ahead.minor, 0LL, minor_limit - 1);
+            __builtin_prefetch(pixels + (major + lookahead * major_step) * major_stride +
+                               m * minor_stride);
+            advance(ahead);
         }
-        remainder += increment;
-        if (remainder >= denominator) {
-            remainder -= denominator;
-            ++quotient;
-        }
+        const long long from = std::max(here.minor + low_offset, 0LL);
+        const long long to = std::min(here.minor + high_offset, minor_limit - 1);
+        std::uint32_t* p = pixels + major * major_stride + from * minor_stride;
+        for (long long m = from; m <= to; ++m, p += minor_stride)
+            *p = pixel;
+        advance(here);
     }
 }

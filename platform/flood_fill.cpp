@@ -90,8 +90,16 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle) {
         return it->right;
     };
     auto push = [&](int row, int left, int right, int dy) {
-        if (row >= 0 && row < height)
+        if (row >= 0 && row < height) {
             fill_stack_.push_back({row, left, right, dy});
+            // Rows lie a whole picture width apart, so each new row starts with a cache miss;
+            // ask for the row after this one while this one is being filled.
+            const int ahead = row + dy;
+            if (ahead >= 0 && ahead < height) {
+                __builtin_prefetch(row_of(ahead) + left);
+                __builtin_prefetch(row_of(ahead) + right);
+            }
+        }
     };
 
     {
