@@ -13,7 +13,7 @@
 namespace moves {
 
 // The cells of the cube taken as one flat array, face by face and row by row, which is how
-// the strips and rings of the axes are placed.
+// the strips of the axes are placed.
 inline TColor* flat_cells(cube& c) {
     return &c.cells[0][0][0];
 }

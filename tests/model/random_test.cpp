@@ -148,12 +148,17 @@ TEST(Shuffle, MakesOneTurnPerThreeDrawsAsRandBelowWouldChooseIt) {
     for (const int n : {2, 3, 4, 5, 50}) {
         for (const int mode : {0, 1, 2, 5}) {
             SCOPED_TRACE(testing::Message() << "n=" << n << " mode=" << mode);
-            const auto shuffled = labelled_cube(n, mode);
+            const auto shuffled = labelled_cube(n, mode, sentinel);
+            const auto twin = labelled_cube(n, mode, other_sentinel);
             const auto expected = labelled_cube(n, mode);
             {
                 const scripted_draws draws(values);
                 shuffled->shuffle(turns);
                 EXPECT_EQ(draws.used(), 3 * turns);
+            }
+            {
+                const scripted_draws draws(values);
+                twin->shuffle(turns);
             }
             const int largest = mode == cube::mode_band_step ? 4 * n - 1 : 3;
             for (int t = 0; t < turns; ++t) {
@@ -162,6 +167,8 @@ TEST(Shuffle, MakesOneTurnPerThreeDrawsAsRandBelowWouldChooseIt) {
             }
             EXPECT_EQ(first_difference(*shuffled, *expected), "");
             EXPECT_TRUE(outside_untouched(*shuffled, sentinel));
+            // Whatever the unused store holds, the used cells come out the same.
+            EXPECT_EQ(first_difference(*shuffled, *twin), "");
         }
     }
 }
