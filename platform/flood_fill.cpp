@@ -96,8 +96,10 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle) {
             // ask for the row after this one while this one is being filled.
             const int ahead = row + dy;
             if (ahead >= 0 && ahead < height) {
-                __builtin_prefetch(row_of(ahead) + left);
-                __builtin_prefetch(row_of(ahead) + right);
+                const std::uint32_t* p = row_of(ahead);
+                for (int k = left; k < right; k += 16)
+                    __builtin_prefetch(p + k);
+                __builtin_prefetch(p + right);
             }
         }
     };
