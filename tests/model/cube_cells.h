@@ -40,12 +40,15 @@ std::string first_difference(const cube& a, const cube& b);
 // The axes of the model as the tests drive them.
 struct axis_ops {
     const char* name;
-    void (cube::*spin)(int count);
-    void (cube::*twist)(int layer, int count);
+    void (*spin)(cube& c, int count);
+    void (*twist)(cube& c, int layer, int count);
 };
 
 inline const axis_ops all_axes[3] = {
-    {"15", &cube::spin15, &cube::twist15},
-    {"24", &cube::spin24, &cube::twist24},
-    {"03", &cube::spin03, &cube::twist03},
+    {"15", [](cube& c, int count) { c.spin15(count); },
+     [](cube& c, int layer, int count) { c.twist15(layer, count); }},
+    {"24", [](cube& c, int count) { c.spin24(count); },
+     [](cube& c, int layer, int count) { c.twist24(layer, count); }},
+    {"03", [](cube& c, int count) { c.spin03(count); },
+     [](cube& c, int layer, int count) { c.twist03(layer, count); }},
 };

@@ -31,7 +31,7 @@ TEST(LayerTurn, RefusesLayersOutsideTheCubeBeforeChangingAnything) {
                                      << " layer=" << layer << " count=" << count);
                         const auto c = labelled_cube(n, mode);
                         const auto start = labelled_cube(n, mode);
-                        EXPECT_EQ(thrown_message([&] { (c.get()->*ops.twist)(layer, count); }),
+                        EXPECT_EQ(thrown_message([&] { ops.twist(*c, layer, count); }),
                                   "Неверный номер слоя");
                         EXPECT_EQ(first_difference(*c, *start), "");
                         EXPECT_TRUE(outside_untouched(*c, sentinel));
@@ -49,7 +49,7 @@ TEST(LayerTurn, CountOfZeroOrLessChangesNothing) {
                 for (const int count : {0, -1, INT_MIN}) {
                     const auto c = labelled_cube(3, mode);
                     const auto start = labelled_cube(3, mode);
-                    (c.get()->*ops.twist)(layer, count);
+                    ops.twist(*c, layer, count);
                     EXPECT_EQ(first_difference(*c, *start), "")
                         << "mode=" << mode << " twist" << ops.name << " layer=" << layer
                         << " count=" << count;
@@ -95,7 +95,7 @@ TEST(LayerTurn, MovesSingleCellsOfEdge3Cube) {
     };
     for (const example& e : examples) {
         const auto c = labelled_cube(3, e.mode);
-        (c.get()->*all_axes[e.axis].twist)(e.layer, 1);
+        all_axes[e.axis].twist(*c, e.layer, 1);
         EXPECT_EQ(c->cells[e.to.f][e.to.i][e.to.j], label(e.from.f, e.from.i, e.from.j))
             << "mode " << e.mode << " twist" << all_axes[e.axis].name << " layer " << e.layer
             << " to (" << e.to.f << ", " << e.to.i << ", " << e.to.j << ")";
@@ -105,7 +105,7 @@ TEST(LayerTurn, MovesSingleCellsOfEdge3Cube) {
 // Faces that a turn of `layer` changes besides its band, by the cells that changed.
 std::set<int> faces_turned_in_place(int n, int mode, int axis, int layer) {
     const auto c = labelled_cube(n, mode);
-    (c.get()->*all_axes[axis].twist)(layer, 1);
+    all_axes[axis].twist(*c, layer, 1);
     const int end_faces[3][2] = {{1, 5}, {2, 4}, {0, 3}};
     std::set<int> turned;
     for (const int f : end_faces[axis]) {
@@ -147,7 +147,7 @@ TEST(LayerTurn, MatchesCellByCellStepsForEveryCount) {
                                                         << " count=" << count);
                         const auto c = labelled_cube(n, mode);
                         const auto expected = labelled_cube(n, mode);
-                        (c.get()->*all_axes[axis].twist)(layer, count);
+                        all_axes[axis].twist(*c, layer, count);
                         reference_twist(*expected, axis, layer, count);
                         ASSERT_EQ(first_difference(*c, *expected), "");
                     }
@@ -171,8 +171,8 @@ TEST(LayerTurn, FullCyclesGiveBackTheCube) {
                                      << split[1]);
                         const auto c = labelled_cube(n, mode);
                         const auto start = labelled_cube(n, mode);
-                        (c.get()->*ops.twist)(layer, split[0]);
-                        (c.get()->*ops.twist)(layer, split[1]);
+                        ops.twist(*c, layer, split[0]);
+                        ops.twist(*c, layer, split[1]);
                         ASSERT_EQ(first_difference(*c, *start), "");
                     }
                 }
@@ -189,8 +189,8 @@ TEST(LayerTurn, BandStepsOfOneEdgeEqualOneQuarterTurnOfTheBand) {
                              << "n=" << n << " twist" << ops.name << " layer=" << layer);
                 const auto stepped = labelled_cube(n, cube::mode_band_step);
                 const auto turned = labelled_cube(n, cube::mode_band);
-                (stepped.get()->*ops.twist)(layer, n);
-                (turned.get()->*ops.twist)(layer, 1);
+                ops.twist(*stepped, layer, n);
+                ops.twist(*turned, layer, 1);
                 ASSERT_EQ(first_difference(*stepped, *turned), "");
             }
         }
@@ -207,8 +207,8 @@ TEST(LayerTurn, LargestCountsActAsTheirRemainderInACycle) {
                              << "n=" << n << " mode=" << mode << " twist" << ops.name);
                 const auto c = labelled_cube(n, mode);
                 const auto expected = labelled_cube(n, mode);
-                (c.get()->*ops.twist)(n - 1, INT_MAX);
-                (expected.get()->*ops.twist)(n - 1, INT_MAX % cycle);
+                ops.twist(*c, n - 1, INT_MAX);
+                ops.twist(*expected, n - 1, INT_MAX % cycle);
                 ASSERT_EQ(first_difference(*c, *expected), "");
             }
         }
@@ -222,7 +222,7 @@ TEST(LayerTurn, DoesNothingInAnUnknownModeButStillChecksTheLayer) {
                 const auto c = labelled_cube(3, mode);
                 const auto start = labelled_cube(3, mode);
                 for (const int count : {1, 2, 3, 12}) {
-                    (c.get()->*ops.twist)(layer, count);
+                    ops.twist(*c, layer, count);
                 }
                 EXPECT_EQ(first_difference(*c, *start), "")
                     << "mode=" << mode << " twist" << ops.name << " layer=" << layer;
@@ -242,8 +242,8 @@ TEST(LayerTurn, PermutesTheUsedCellsAndNeverReadsOrWritesTheRest) {
                     const auto c = labelled_cube(n, mode, sentinel);
                     const auto twin = labelled_cube(n, mode, other_sentinel);
                     std::vector<TColor> before = used_cells(*c);
-                    (c.get()->*ops.twist)(layer, 1);
-                    (twin.get()->*ops.twist)(layer, 1);
+                    ops.twist(*c, layer, 1);
+                    ops.twist(*twin, layer, 1);
                     std::vector<TColor> after = used_cells(*c);
                     std::sort(before.begin(), before.end());
                     std::sort(after.begin(), after.end());

@@ -83,8 +83,7 @@ TEST(RandBelow, GeneratorUsesAllThirtyOneBits) {
 
 // The turn that values a, s, l give, applied directly.
 void apply_turn(cube& c, int a, int count, int layer) {
-    void (cube::*const twists[3])(int, int) = {&cube::twist03, &cube::twist24, &cube::twist15};
-    (c.*twists[a])(layer, count);
+    all_axes[2 - a].twist(c, layer, count); // all_axes runs 15, 24, 03
 }
 
 TEST(Shuffle, DrawsAxisThenCountThenLayer) {

@@ -25,7 +25,7 @@ TEST(WholeTurn, TurnsSolvedEdge3CubeFacesOntoTheirNeighbours) {
         const axis_ops& ops = all_axes[e.axis];
         SCOPED_TRACE(ops.name);
         cube c(3, cube::mode_standard);
-        (c.*ops.spin)(1);
+        ops.spin(c, 1);
         for (int f = 0; f < 6; ++f) {
             for (int i = 0; i < 3; ++i) {
                 for (int j = 0; j < 3; ++j) {
@@ -49,7 +49,7 @@ TEST(WholeTurn, MovesSingleCellsOfEdge3Cube) {
     };
     for (const example& e : examples) {
         const auto c = labelled_cube(3, cube::mode_standard);
-        (c.get()->*all_axes[e.axis].spin)(1);
+        all_axes[e.axis].spin(*c, 1);
         EXPECT_EQ(c->cells[e.to.f][e.to.i][e.to.j], label(e.from.f, e.from.i, e.from.j))
             << "spin" << all_axes[e.axis].name << " to (" << e.to.f << ", " << e.to.i << ", "
             << e.to.j << ")";
@@ -64,7 +64,7 @@ TEST(WholeTurn, MatchesCellByCellQuarterTurnsForEveryCount) {
                              << "n=" << n << " spin" << all_axes[axis].name << " count=" << count);
                 const auto c = labelled_cube(n, cube::mode_standard);
                 const auto expected = labelled_cube(n, cube::mode_standard);
-                (c.get()->*all_axes[axis].spin)(count);
+                all_axes[axis].spin(*c, count);
                 reference_spin(*expected, axis, count);
                 EXPECT_EQ(first_difference(*c, *expected), "");
             }
@@ -81,8 +81,8 @@ TEST(WholeTurn, FourQuarterTurnsGiveBackTheCube) {
                                                 << split[0] << ", " << split[1]);
                 const auto c = labelled_cube(n, cube::mode_standard);
                 const auto start = labelled_cube(n, cube::mode_standard);
-                (c.get()->*ops.spin)(split[0]);
-                (c.get()->*ops.spin)(split[1]);
+                ops.spin(*c, split[0]);
+                ops.spin(*c, split[1]);
                 EXPECT_EQ(first_difference(*c, *start), "");
             }
         }
@@ -95,9 +95,9 @@ TEST(WholeTurn, EqualsStandardTurnsOfAllLayersOfItsAxis) {
             SCOPED_TRACE(testing::Message() << "n=" << n << " axis " << ops.name);
             const auto whole = labelled_cube(n, cube::mode_standard);
             const auto layers = labelled_cube(n, cube::mode_standard);
-            (whole.get()->*ops.spin)(1);
+            ops.spin(*whole, 1);
             for (int layer = 0; layer < n; ++layer) {
-                (layers.get()->*ops.twist)(layer, 1);
+                ops.twist(*layers, layer, 1);
             }
             EXPECT_EQ(first_difference(*whole, *layers), "");
         }
@@ -110,8 +110,8 @@ TEST(WholeTurn, IsTheSameInEveryMode) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << " axis " << ops.name);
             const auto c = labelled_cube(4, mode);
             const auto standard = labelled_cube(4, cube::mode_standard);
-            (c.get()->*ops.spin)(1);
-            (standard.get()->*ops.spin)(1);
+            ops.spin(*c, 1);
+            ops.spin(*standard, 1);
             EXPECT_EQ(first_difference(*c, *standard), "");
         }
     }
@@ -124,8 +124,8 @@ TEST(WholeTurn, PermutesTheUsedCellsAndNothingElse) {
             const auto c = labelled_cube(n, cube::mode_standard, sentinel);
             const auto twin = labelled_cube(n, cube::mode_standard, other_sentinel);
             std::vector<TColor> before = used_cells(*c);
-            (c.get()->*ops.spin)(1);
-            (twin.get()->*ops.spin)(1);
+            ops.spin(*c, 1);
+            ops.spin(*twin, 1);
             std::vector<TColor> after = used_cells(*c);
             std::sort(before.begin(), before.end());
             std::sort(after.begin(), after.end());
