@@ -101,45 +101,51 @@ void TCanvas::plot_line(int x0, int y0, int x1, int y1, int width, std::uint32_t
 
     const long long low_offset = -(width - 1) / 2, high_offset = width / 2;
     std::uint32_t* const pixels = bitmap_.Pixels();
+    const long long total = width_px * height_px;
     const long long major_stride = x_major ? 1 : width_px, minor_stride = x_major ? width_px : 1;
+    const long long major_move = major_step * major_stride, minor_move = minor_step * minor_stride;
     // minor(i) = minor0 + minor_step * floor((2 i minor_len + major_len) / (2 major_len)), kept
     // as a quotient and remainder that each step advances. A zero-length wide line is just its
     // cap; any positive denominator keeps the minor at minor0 then.
     const long long denominator = 2 * std::max(major_len, 1LL), increment = 2 * minor_len;
     struct walker {
-        long long minor, remainder;
+        long long minor, remainder, offset; // offset: of pixel (major(i), minor(i)) in the store
     };
     auto walker_at = [&](long long i) {
         // Far-away end points make this product exceed 64 bits.
         __extension__ using wide = __int128;
         const wide numerator = static_cast<wide>(i) * increment + denominator / 2;
-        return walker{minor0 + minor_step * static_cast<long long>(numerator / denominator),
-                      static_cast<long long>(numerator % denominator)};
+        const long long minor =
+            minor0 + minor_step * static_cast<long long>(numerator / denominator);
+        return walker{minor, static_cast<long long>(numerator % denominator),
+                      (major0 + major_step * i) * major_stride + minor * minor_stride};
     };
     auto advance = [&](walker& w) {
+        w.offset += major_move;
         w.remainder += increment;
         if (w.remainder >= denominator) {
             w.remainder -= denominator;
             w.minor += minor_step;
+            w.offset += minor_move;
         }
     };
     // Most steps land in another row, far from the last in memory: a second walker runs a few
     // steps ahead and asks for its pixel early.
     constexpr long long lookahead = 12;
     walker here = walker_at(first), ahead = walker_at(first + lookahead);
-    long long major = major0 + major_step * first;
-    for (long long i = first; i < last; ++i, major += major_step) {
-        if (i + lookahead < last) {
-            const long long m = std::clamp(ahead.minor, 0LL, minor_limit - 1);
-            __builtin_prefetch(pixels + (major + lookahead * major_step) * major_stride +
-                               m * minor_stride);
-            advance(ahead);
+    for (long long i = first; i < last; ++i) {
+        if (ahead.offset >= 0 && ahead.offset < total)
+            __builtin_prefetch(pixels + ahead.offset);
+        advance(ahead);
+        if (here.minor + low_offset >= 0 && here.minor + high_offset < minor_limit) {
+            std::uint32_t* p = pixels + here.offset + low_offset * minor_stride;
+            for (int k = 0; k < width; ++k, p += minor_stride)
+                *p = pixel;
+        } else {
+            for (long long m = low_offset; m <= high_offset; ++m)
+                if (here.minor + m >= 0 && here.minor + m < minor_limit)
+                    pixels[here.offset + m * minor_stride] = pixel;
         }
-        const long long from = std::max(here.minor + low_offset, 0LL);
-        const long long to = std::min(here.minor + high_offset, minor_limit - 1);
-        std::uint32_t* p = pixels + major * major_stride + from * minor_stride;
-        for (long long m = from; m <= to; ++m, p += minor_stride)
-            *p = pixel;
         advance(here);
     }
 }
