@@ -11,23 +11,27 @@
 
 namespace {
 
-// First x >= from whose pixel is `value`, or width. The one loop every filled pixel passes
-// through, so it compares eight pixels at a time where the processor can.
-int find_right(const std::uint32_t* row, int x, int width, std::uint32_t value) {
+// Paints pixels from x on up to the first one that is `stop` (or the row's end), comparing and
+// storing eight at a time where the processor can; returns where it stopped. Painting as it
+// scans keeps each pixel to one pass.
+int paint_right(std::uint32_t* row, int x, int width, std::uint32_t stop, std::uint32_t paint) {
 #if defined(__SSE2__)
-    const __m128i wanted = _mm_set1_epi32(static_cast<int>(value));
+    const __m128i border = _mm_set1_epi32(static_cast<int>(stop));
+    const __m128i colour = _mm_set1_epi32(static_cast<int>(paint));
     for (; x + 8 <= width; x += 8) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 4));
+        auto* p = reinterpret_cast<__m128i*>(row + x);
+        const __m128i a = _mm_loadu_si128(p);
+        const __m128i b = _mm_loadu_si128(p + 1);
         const __m128i hits =
-            _mm_packs_epi32(_mm_cmpeq_epi32(a, wanted), _mm_cmpeq_epi32(b, wanted));
-        const int mask = _mm_movemask_epi8(_mm_packs_epi16(hits, hits)) & 0xFF;
-        if (mask != 0)
-            return x + __builtin_ctz(static_cast<unsigned>(mask));
+            _mm_packs_epi32(_mm_cmpeq_epi32(a, border), _mm_cmpeq_epi32(b, border));
+        if (_mm_movemask_epi8(hits) != 0)
+            break;
+        _mm_storeu_si128(p, colour);
+        _mm_storeu_si128(p + 1, colour);
     }
 #endif
-    while (x < width && row[x] != value)
-        ++x;
+    while (x < width && row[x] != stop)
+        row[x++] = paint;
     return x;
 }
 
@@ -71,8 +75,7 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle) {
     if (fill_rows_.size() < static_cast<std::size_t>(height))
         fill_rows_.resize(height);
     fill_stack_.clear();
-    auto paint_run = [&](std::uint32_t* row, int row_y, int left, int right) {
-        std::fill(row + left, row + right + 1, paint);
+    auto record_run = [&](int row_y, int left, int right) {
         std::vector<fill_run>& runs = fill_rows_[row_y];
         if (runs.empty())
             fill_touched_.push_back(row_y);
@@ -107,8 +110,8 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle) {
     {
         std::uint32_t* row = row_of(y);
         const int left = find_left(row, x - 1, border) + 1;
-        const int right = find_right(row, x + 1, width, border) - 1;
-        paint_run(row, y, left, right);
+        const int right = paint_right(row, left, width, border, paint) - 1;
+        record_run(y, left, right);
         push(y + 1, left, right, 1);
         push(y - 1, left, right, -1);
     }
@@ -127,8 +130,8 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle) {
             }
             // Only a run that starts at the range's left end can reach out to the left of it.
             const int left = at == span.left ? find_left(row, at - 1, border) + 1 : at;
-            const int right = find_right(row, at + 1, width, border) - 1;
-            paint_run(row, span.y, left, right);
+            const int right = paint_right(row, left, width, border, paint) - 1;
+            record_run(span.y, left, right);
             push(span.y + span.dy, left, right, span.dy);
             if (left < span.left)
                 push(span.y - span.dy, left, span.left - 1, -span.dy);
