@@ -15,19 +15,39 @@ int draw_below(const exact_divisor& d) {
     return static_cast<int>(d.remainder(static_cast<std::uint32_t>(draw_random())));
 }
 
+struct random_turn {
+    const axes::axis* axis;
+    int steps;
+    int layer;
+};
+
 // Edge: as in turn_layer.
 template <int Edge> void random_turns(cube& c, int count) {
+    if (count <= 0) {
+        return;
+    }
     const int n = moves::edge_of<Edge>(c);
     // Never a whole cycle: up to three quarter turns, or 4N-1 one-cell steps of a band.
     const int largest_steps = c.mode == cube::mode_band_step ? 4 * n - 1 : 3;
     const exact_divisor axis_count(3);
     const exact_divisor step_count(static_cast<std::uint32_t>(largest_steps));
     const exact_divisor layer_count(static_cast<std::uint32_t>(n));
-    for (int t = 0; t < count; ++t) {
+    auto draw_turn = [&] {
         const int a = draw_below(axis_count);
         const int steps = draw_below(step_count) + 1;
         const int layer = draw_below(layer_count);
-        turn_layer<Edge>(c, *drawn_axes[a], layer, steps);
+        return random_turn{drawn_axes[a], steps, layer};
+    };
+    // Each turn is drawn while the one before it is made: the moves branch on the drawn count
+    // and layer, and values ready in time make those branches cheap when they go the other
+    // way. The draws keep their order, and none is made past the last turn.
+    random_turn next = draw_turn();
+    for (int t = 1; t <= count; ++t) {
+        const random_turn now = next;
+        if (t < count) {
+            next = draw_turn();
+        }
+        turn_layer<Edge>(c, *now.axis, now.layer, now.steps);
     }
 }
 
