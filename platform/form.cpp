@@ -24,6 +24,11 @@ protected:
         form_->Layout();
         run_handler(form_->OnResize);
     }
+    // The frame is known only once the window is shown: the centring is done again with it.
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        form_->Centre();
+    }
     void closeEvent(QCloseEvent* event) override {
         event->accept();
         form_->Closing();
@@ -106,15 +111,20 @@ void TForm::SetTabOrder(std::initializer_list<TControl*> controls) {
     }
 }
 
-void TForm::PrepareShowing() {
-    if (position_ == poScreenCenter && !placed_) {
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = window_->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            window_->move(frame.topLeft());
-        }
+void TForm::Centre() {
+    if (position_ != poScreenCenter || centred_) {
+        return;
     }
-    placed_ = true;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window_->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window_->move(frame.topLeft());
+    }
+    centred_ = window_->isVisible();
+}
+
+void TForm::PrepareShowing() {
+    Centre();
     if (window_->focusWidget() == nullptr && !tab_order_.empty()) {
         tab_order_.front()->Widget()->setFocus();
     }

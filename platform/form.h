@@ -76,6 +76,7 @@ private:
     int MenuHeight() const;
     void Layout();
     void PrepareShowing();
+    void Centre();
     void Closing();
     void CancelKey();
 
@@ -87,7 +88,7 @@ private:
     std::vector<TControl*> tab_order_;
     TFormBorderStyle border_style_ = bsSizeable;
     TPosition position_ = poDesigned;
-    bool placed_ = false;
+    bool centred_ = false;
     bool modal_ = false;
     int modal_result_ = mrNone;
 };

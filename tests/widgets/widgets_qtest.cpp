@@ -1,0 +1,557 @@
+// The widgets of the platform layer driven through the toolkit: keys, mouse, focus, modal loops.
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionSpinBox>
+#include <QTimer>
+#include <QtTest>
+#include <climits>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/bitbtn.h"
+#include "platform/combobox.h"
+#include "platform/cspinedit.h"
+#include "platform/error_box.h"
+#include "platform/form.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/memo.h"
+#include "platform/menu.h"
+#include "platform/timer.h"
+
+namespace {
+
+// A dialog like the program's: two buttons, a spin edit and a label.
+struct Dialog : TForm {
+    Dialog() {
+        ok = new TBitBtn(this);
+        ok->SetBounds(8, 48, 75, 25);
+        ok->SetKind(bkOK);
+        cancel = new TBitBtn(this);
+        cancel->SetBounds(88, 48, 75, 25);
+        cancel->SetKind(bkCancel);
+        se = new TCSpinEdit(this);
+        se->SetBounds(208, 16, 57, 22);
+        label = new TLabel(this);
+        label->SetBounds(8, 16, 193, 16);
+        SetBorderStyle(bsDialog);
+        SetClientSize(277, 81);
+        SetTabOrder({ok, cancel, se});
+    }
+    TBitBtn* ok;
+    TBitBtn* cancel;
+    TCSpinEdit* se;
+    TLabel* label;
+};
+
+// A main-window-like form: a client-aligned picture under a menu bar.
+struct PictureForm : TForm {
+    PictureForm() {
+        im = new TImage(this);
+        im->SetAlign(alClient);
+        menu = new TMainMenu(this);
+        item = new TMenuItem(menu);
+        item->SetCaption("Запутать");
+        SetClientSize(490, 301);
+    }
+    TImage* im;
+    TMainMenu* menu;
+    TMenuItem* item;
+};
+
+// Logs its creation and destruction under the name given after creation.
+std::vector<std::string>* form_log = nullptr;
+struct NamedForm : TForm {
+    NamedForm() {
+        OnCreate = [this] { form_log->push_back(name + " created"); };
+        OnDestroy = [this] { form_log->push_back(name + " destroyed, caption " + Caption()); };
+    }
+    std::string name = "?";
+};
+
+QAbstractSpinBox* spin_widget(TCSpinEdit* se) {
+    return static_cast<QAbstractSpinBox*>(se->Widget());
+}
+
+QString text_of(TCSpinEdit* se) {
+    return QString::fromStdString(se->Text());
+}
+
+// Clicks the up or down arrow of a spin edit where the style draws it.
+void click_arrow(TCSpinEdit* se, bool up) {
+    QAbstractSpinBox* box = spin_widget(se);
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame |
+                         QStyle::SC_SpinBoxEditField;
+    option.buttonSymbols = box->buttonSymbols();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    option.frame = box->hasFrame();
+    const QRect arrow = box->style()->subControlRect(
+        QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, box);
+    QVERIFY(arrow.isValid());
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, arrow.center());
+}
+
+} // namespace
+
+class WidgetsTest : public QObject {
+    Q_OBJECT
+
+    std::vector<std::string> shown_;
+
+private slots:
+    void init() {
+        shown_.clear();
+        error_reporter = [this](const std::string& m) { shown_.push_back(m); };
+    }
+    void cleanup() { error_reporter = nullptr; }
+
+    // Rule 1: reading converts the text; an unreadable one becomes MinValue.
+    void spinEditReadsItsText_data() {
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("number") << 0 << 0 << "25" << 25 << "25";
+        QTest::newRow("negative") << 0 << 0 << "-5" << -5 << "-5";
+        QTest::newRow("minus zero stays as typed") << 0 << 0 << "-0" << 0 << "-0";
+        QTest::newRow("empty") << 0 << 0 << "" << 0 << "0";
+        QTest::newRow("letters") << 0 << 0 << "abc" << 0 << "0";
+        QTest::newRow("digits then letters") << 0 << 0 << "12abc" << 0 << "0";
+        QTest::newRow("beyond 32 bits") << 0 << 0 << "99999999999" << 0 << "0";
+        QTest::newRow("largest") << 0 << 0 << "2147483647" << INT_MAX << "2147483647";
+        QTest::newRow("smallest") << 0 << 0 << "-2147483648" << INT_MIN << "-2147483648";
+        QTest::newRow("unreadable gives MinValue") << 2 << 50 << "x" << 2 << "2";
+        QTest::newRow("reading does not limit") << 2 << 50 << "99" << 99 << "99";
+    }
+    void spinEditReadsItsText() {
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QFETCH(QString, after);
+        Dialog d;
+        d.se->MinValue = min;
+        d.se->MaxValue = max;
+        d.se->SetText(text.toStdString());
+        QCOMPARE(d.se->Value(), value);
+        QCOMPARE(text_of(d.se), after);
+    }
+
+    // Rule 2: a set value is limited unless the limits are equal.
+    void spinEditLimitsASetValue_data() {
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("set");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("inside") << 2 << 50 << 3 << "3";
+        QTest::newRow("above") << 2 << 50 << 99 << "50";
+        QTest::newRow("below") << 2 << 50 << 1 << "2";
+        QTest::newRow("equal limits: large") << 0 << 0 << 123456 << "123456";
+        QTest::newRow("equal limits: negative") << 0 << 0 << -7 << "-7";
+    }
+    void spinEditLimitsASetValue() {
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(int, set);
+        QFETCH(QString, after);
+        Dialog d;
+        d.se->MinValue = min;
+        d.se->MaxValue = max;
+        d.se->SetValue(set);
+        QCOMPARE(text_of(d.se), after);
+    }
+
+    // Rule 3 with rule 2, through the arrow keys and the arrow buttons.
+    void spinEditStepsByOne_data() {
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("up from 10000") << 0 << 0 << "10000" << true << "10001";
+        QTest::newRow("down from 0") << 0 << 0 << "0" << false << "-1";
+        QTest::newRow("up at 50 stays") << 2 << 50 << "50" << true << "50";
+        QTest::newRow("down at 2 stays") << 2 << 50 << "2" << false << "2";
+        QTest::newRow("up from above the range") << 2 << 50 << "80" << true << "50";
+        QTest::newRow("up from letters") << 0 << 0 << "abc" << true << "1";
+        QTest::newRow("up at the largest int stays")
+            << 0 << 0 << "2147483647" << true << "2147483647";
+        QTest::newRow("down at the smallest int stays")
+            << 0 << 0 << "-2147483648" << false << "-2147483648";
+    }
+    void spinEditStepsByOne() {
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(QString, text);
+        QFETCH(bool, up);
+        QFETCH(QString, after);
+        Dialog d;
+        d.se->MinValue = min;
+        d.se->MaxValue = max;
+        d.Show();
+        d.se->SetText(text.toStdString());
+        QTest::keyClick(spin_widget(d.se), up ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(text_of(d.se), after);
+        d.se->SetText(text.toStdString());
+        click_arrow(d.se, up);
+        QCOMPARE(text_of(d.se), after);
+    }
+
+    void spinEditIgnoresPagesAndTheWheel() {
+        Dialog d;
+        d.Show();
+        d.se->SetValue(10);
+        QTest::keyClick(spin_widget(d.se), Qt::Key_PageUp);
+        QTest::keyClick(spin_widget(d.se), Qt::Key_PageDown);
+        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(spin_widget(d.se), &wheel);
+        QCOMPARE(text_of(d.se), QString("10"));
+    }
+
+    // Leaving the field sets its value: limited, and unreadable text replaced by MinValue.
+    void spinEditLimitsOnLeaving_data() {
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("above") << 2 << 50 << "99"
+                               << "50";
+        QTest::newRow("below") << 2 << 50 << "1"
+                               << "2";
+        QTest::newRow("inside kept") << 2 << 50 << "7"
+                                     << "7";
+        QTest::newRow("letters") << 2 << 50 << "abc"
+                                 << "2";
+        QTest::newRow("no limits: kept") << 0 << 0 << "99999"
+                                         << "99999";
+        QTest::newRow("no limits: minus zero kept") << 0 << 0 << "-0"
+                                                    << "-0";
+        QTest::newRow("no limits: beyond 32 bits") << 0 << 0 << "99999999999"
+                                                   << "0";
+    }
+    void spinEditLimitsOnLeaving() {
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        Dialog d;
+        d.se->MinValue = min;
+        d.se->MaxValue = max;
+        d.Show();
+        QVERIFY(QTest::qWaitForWindowActive(d.Widget()));
+        spin_widget(d.se)->setFocus();
+        QTest::keyClick(spin_widget(d.se), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(spin_widget(d.se), typed);
+        QCOMPARE(text_of(d.se), typed);
+        d.ok->Widget()->setFocus();
+        QCOMPARE(text_of(d.se), after);
+    }
+
+    // How a modal window ends, and the result it gives.
+    void modalResults_data() {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("result");
+        QTest::newRow("OK clicked") << 0 << mrOk;
+        QTest::newRow("Cancel clicked") << 1 << mrCancel;
+        QTest::newRow("close box") << 2 << mrCancel;
+        QTest::newRow("Esc") << 3 << mrCancel;
+        QTest::newRow("Enter on the first control") << 4 << mrOk;
+    }
+    void modalResults() {
+        QFETCH(int, action);
+        QFETCH(int, result);
+        Dialog d;
+        QTimer::singleShot(0, [&] {
+            switch (action) {
+            case 0:
+                QTest::mouseClick(d.ok->Widget(), Qt::LeftButton);
+                break;
+            case 1:
+                QTest::mouseClick(d.cancel->Widget(), Qt::LeftButton);
+                break;
+            case 2:
+                d.Widget()->close();
+                break;
+            case 3:
+                QTest::keyClick(d.Widget()->focusWidget(), Qt::Key_Escape);
+                break;
+            default:
+                QTest::keyClick(d.Widget()->focusWidget(), Qt::Key_Return);
+                break;
+            }
+        });
+        QCOMPARE(d.ShowModal(), result);
+        QCOMPARE(d.ModalResult(), result);
+        QVERIFY(!d.Visible());
+    }
+
+    void modalLoopKeepsDeliveringTimerTicks() {
+        Dialog d;
+        TTimer timer(nullptr);
+        timer.SetInterval(1);
+        int ticks = 0;
+        timer.OnTimer = [&] {
+            if (++ticks == 3) {
+                d.SetModalResult(mrOk);
+            }
+        };
+        QCOMPARE(d.ShowModal(), mrOk);
+        QCOMPARE(ticks, 3);
+    }
+
+    void firstInTabOrderHasTheFocus() {
+        Dialog d;
+        d.Show();
+        QCOMPARE(d.Widget()->focusWidget(), d.ok->Widget());
+        QVERIFY(static_cast<QPushButton*>(d.ok->Widget())->isDefault());
+    }
+
+    void escDoesNotCloseAWindowWithoutCancelButton() {
+        PictureForm f;
+        f.Show();
+        QTest::keyClick(f.Widget(), Qt::Key_Escape);
+        QVERIFY(f.Visible());
+    }
+
+    void buttonKindsTakeTheirCaptions() {
+        Dialog d;
+        QCOMPARE(d.ok->Caption(), std::string("OK"));
+        QCOMPARE(d.cancel->Caption(), std::string("Cancel"));
+    }
+
+    void dialogHasFixedSize() {
+        Dialog d;
+        QCOMPARE(d.ClientWidth(), 277);
+        QCOMPARE(d.ClientHeight(), 81);
+        QCOMPARE(d.Widget()->minimumSize(), d.Widget()->maximumSize());
+    }
+
+    void clientAreaLiesBelowTheMenuBar() {
+        PictureForm f;
+        QCOMPARE(f.ClientWidth(), 490);
+        QCOMPARE(f.ClientHeight(), 301);
+        QCOMPARE(f.Widget()->height(), 301 + f.menu->Bar()->sizeHint().height());
+        QCOMPARE(f.im->Width(), 490);
+        QCOMPARE(f.im->Height(), 301);
+        QCOMPARE(f.im->View()->Width(), 490);
+        QCOMPARE(f.im->View()->Height(), 301);
+        QCOMPARE(f.menu->Bar()->actions().size(), 1);
+        QCOMPARE(f.menu->Bar()->actions().front()->menu(), nullptr);
+    }
+
+    // The picture has its new size before the form's resize handler runs.
+    void pictureIsFittedBeforeOnResize() {
+        PictureForm f;
+        std::vector<QSize> seen;
+        f.OnResize = [&] { seen.emplace_back(f.im->View()->Width(), f.im->View()->Height()); };
+        f.Show();
+        const int menu = f.menu->Bar()->sizeHint().height();
+        f.Widget()->resize(800, 600 + menu);
+        QVERIFY(!seen.empty());
+        QCOMPARE(seen.back(), QSize(800, 600));
+        QCOMPARE(f.ClientWidth(), 800);
+        QCOMPARE(f.ClientHeight(), 600);
+    }
+
+    void pictureShowsTheBitmapAsItIs() {
+        PictureForm f;
+        f.Show();
+        TBitmap* bitmap = f.im->Picture()->Bitmap();
+        bitmap->SetWidth(20);
+        bitmap->SetHeight(10);
+        TCanvas* canvas = f.im->Canvas();
+        canvas->Pen.Color = clRed;
+        canvas->Brush.Color = clRed;
+        canvas->Rectangle(0, 0, 20, 10);
+        canvas->Pen.Color = clBlue;
+        canvas->Brush.Color = clBlue;
+        canvas->Rectangle(10, 0, 20, 10);
+        const QImage shown = f.im->Widget()->grab().toImage();
+        QCOMPARE(shown.pixelColor(3, 5), QColor(255, 0, 0));
+        QCOMPARE(shown.pixelColor(15, 5), QColor(0, 0, 255));
+    }
+
+    void mouseEventsCarryButtonKeysAndPoint_data() {
+        QTest::addColumn<int>("qtButton");
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<unsigned>("shift");
+        QTest::newRow("left") << int(Qt::LeftButton) << int(Qt::NoModifier) << int(mbLeft)
+                              << unsigned(ssLeft);
+        QTest::newRow("right with shift") << int(Qt::RightButton) << int(Qt::ShiftModifier)
+                                          << int(mbRight) << unsigned(ssRight | ssShift);
+        QTest::newRow("middle with ctrl and alt")
+            << int(Qt::MiddleButton) << int(Qt::ControlModifier | Qt::AltModifier) << int(mbMiddle)
+            << unsigned(ssMiddle | ssCtrl | ssAlt);
+    }
+    void mouseEventsCarryButtonKeysAndPoint() {
+        QFETCH(int, qtButton);
+        QFETCH(int, keys);
+        QFETCH(int, button);
+        QFETCH(unsigned, shift);
+        PictureForm f;
+        f.Show();
+        struct Seen {
+            TMouseButton button;
+            TShiftState shift;
+            int x, y;
+        };
+        std::vector<Seen> down, up;
+        f.im->OnMouseDown = [&](TMouseButton b, TShiftState s, int x, int y) {
+            down.push_back({b, s, x, y});
+        };
+        f.im->OnMouseUp = [&](TMouseButton b, TShiftState s, int x, int y) {
+            up.push_back({b, s, x, y});
+        };
+        const auto mods = Qt::KeyboardModifiers(keys);
+        QTest::mousePress(f.im->Widget(), Qt::MouseButton(qtButton), mods, QPoint(229, 104));
+        QTest::mouseRelease(f.im->Widget(), Qt::MouseButton(qtButton), mods, QPoint(173, 74));
+        QCOMPARE(down.size(), 1u);
+        QCOMPARE(up.size(), 1u);
+        QCOMPARE(int(down[0].button), button);
+        QCOMPARE(down[0].shift, shift);
+        QCOMPARE(QPoint(down[0].x, down[0].y), QPoint(229, 104));
+        QCOMPARE(int(up[0].button), button);
+        QCOMPARE(up[0].shift & ~unsigned(ssLeft | ssRight | ssMiddle),
+                 shift & ~unsigned(ssLeft | ssRight | ssMiddle));
+        QCOMPARE(QPoint(up[0].x, up[0].y), QPoint(173, 74));
+    }
+
+    // Nothing a handler throws reaches the event loop; the message is shown and events go on.
+    void handlersThatThrowAreShownAndTheProgramGoesOn() {
+        PictureForm f;
+        f.Show();
+        int clicks = 0;
+        f.item->OnClick = [&] {
+            if (++clicks == 1) {
+                throw "Неверная размерность";
+            }
+        };
+        f.item->Action()->trigger();
+        f.item->Action()->trigger();
+        QCOMPARE(clicks, 2);
+        f.im->OnMouseDown = [](TMouseButton, TShiftState, int, int) {
+            throw std::runtime_error("mouse");
+        };
+        QTest::mousePress(f.im->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseRelease(f.im->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        TTimer timer(nullptr);
+        timer.OnTimer = [] { throw Exception("timer"); };
+        timer.Tick();
+        f.OnResize = [] { throw Exception("resize"); };
+        f.Widget()->resize(300, 200);
+        QCOMPARE(shown_,
+                 (std::vector<std::string>{"Неверная размерность", "mouse", "timer", "resize"}));
+    }
+
+    void timerDefaultsAndSwitching() {
+        TTimer timer(nullptr);
+        QVERIFY(timer.Enabled());
+        QCOMPARE(timer.Interval(), 1000);
+        QVERIFY(timer.Handle()->isActive());
+        timer.SetEnabled(false);
+        QVERIFY(!timer.Handle()->isActive());
+        timer.SetEnabled(true);
+        QVERIFY(timer.Handle()->isActive());
+        QCOMPARE(timer.Handle()->interval(), 1000);
+        QVERIFY(!timer.Handle()->isSingleShot());
+        timer.SetInterval(0);
+        QVERIFY(!timer.Handle()->isActive());
+    }
+
+    void comboBoxStartsWithNothingSelected() {
+        Dialog d;
+        auto* box = new TComboBox(&d);
+        box->AddItem("Двигать только ленту");
+        box->AddItem("Стандартный");
+        QCOMPARE(box->ItemCount(), 2);
+        QCOMPARE(box->ItemIndex(), -1);
+        QCOMPARE(box->Item(1), std::string("Стандартный"));
+        QVERIFY(!static_cast<QComboBox*>(box->Widget())->isEditable());
+        box->SetItemIndex(1);
+        box->AddItem("третий");
+        QCOMPARE(box->ItemIndex(), 1);
+    }
+
+    void memoKeepsItsLinesAndRefusesTyping() {
+        PictureForm f;
+        auto* memo = new TMemo(&f);
+        memo->SetReadOnly(true);
+        const std::vector<std::string> lines{"первая ", "вторая", "третья "};
+        memo->SetLines(lines);
+        f.Show();
+        memo->Widget()->setFocus();
+        QTest::keyClicks(memo->Widget(), "xyz");
+        QCOMPARE(memo->Lines(), lines);
+        auto* edit = static_cast<QPlainTextEdit*>(memo->Widget());
+        QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+
+    void fontIsAskedForByNameAndPixelHeight() {
+        Dialog d;
+        d.SetFont("MS Sans Serif", -11);
+        d.label->SetFontHeight(-13);
+        QCOMPARE(d.Widget()->font().family(), QString("MS Sans Serif"));
+        QCOMPARE(d.Widget()->font().pixelSize(), 11);
+        QCOMPARE(d.label->Widget()->font().pixelSize(), 13);
+    }
+
+    void screenCentredWhenFirstShown() {
+        PictureForm f;
+        f.SetPosition(poScreenCenter);
+        f.Show();
+        const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((f.Widget()->frameGeometry().center() - centre).manhattanLength() <= 2,
+                 qPrintable(QString("%1,%2 %3x%4 vs %5,%6")
+                                .arg(f.Widget()->frameGeometry().x())
+                                .arg(f.Widget()->frameGeometry().y())
+                                .arg(f.Widget()->frameGeometry().width())
+                                .arg(f.Widget()->frameGeometry().height())
+                                .arg(centre.x())
+                                .arg(centre.y())));
+    }
+
+    // Forms are created with OnCreate run at once, and destroyed newest first, each running
+    // its OnDestroy while still whole.
+    void applicationCreatesAndDestroysForms() {
+        std::vector<std::string> events;
+        form_log = &events;
+        {
+            TApplication application;
+            QCOMPARE(Application, &application);
+            application.Initialize();
+            NamedForm* first = nullptr;
+            NamedForm* second = nullptr;
+            application.CreateForm(first);
+            first->name = "first";
+            first->SetCaption("one");
+            application.CreateForm(second);
+            second->name = "second";
+            second->SetCaption("two");
+            QCOMPARE(application.MainForm(), first);
+        }
+        QCOMPARE(Application, nullptr);
+        form_log = nullptr;
+        QCOMPARE(events, (std::vector<std::string>{"? created", "? created",
+                                                   "second destroyed, caption two",
+                                                   "first destroyed, caption one"}));
+    }
+};
+
+QTEST_MAIN(WidgetsTest)
+#include "widgets_qtest.moc"
