@@ -81,6 +81,24 @@ TEST(RandBelow, GeneratorUsesAllThirtyOneBits) {
     EXPECT_EQ(all, 0u);
 }
 
+TEST(RandBelow, SeedingTwiceInOneSecondRepeatsTheSequence) {
+    auto first_draws = [] {
+        seed_random();
+        std::vector<int> values;
+        for (int t = 0; t < 5; ++t) {
+            values.push_back(randbelow(INT_MIN)); // the value itself
+        }
+        return values;
+    };
+    // The seed is the time in whole seconds; a second may begin between two seedings, but
+    // not between all of three pairs of them.
+    bool repeated = false;
+    for (int attempt = 0; attempt < 3 && !repeated; ++attempt) {
+        repeated = first_draws() == first_draws();
+    }
+    EXPECT_TRUE(repeated);
+}
+
 // The turn that values a, s, l give, applied directly.
 void apply_turn(cube& c, int a, int count, int layer) {
     all_axes[2 - a].twist(c, layer, count); // all_axes runs 15, 24, 03
