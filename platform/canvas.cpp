@@ -19,6 +19,19 @@ void TCanvas::Refresh() {
     Record(TCanvasOp::Refresh);
 }
 
+// Sets count pixels in a row. On x86-64 a long stretch goes through the processor's string store,
+// which writes whole cache lines without first reading what they held: the background of a large
+// picture is written in about half the time of a loop of vector stores.
+static void fill_pixels(std::uint32_t* p, std::size_t count, std::uint32_t pixel) {
+#if defined(__x86_64__)
+    if (count >= 256) {
+        asm volatile("rep stosl" : "+D"(p), "+c"(count) : "a"(pixel) : "memory");
+        return;
+    }
+#endif
+    std::fill_n(p, count, pixel);
+}
+
 // Paints the clipped rectangle [x1, x2) x [y1, y2) with one colour, row by row.
 static void paint_box(TBitmap& bitmap, long long x1, long long y1, long long x2, long long y2,
                       std::uint32_t pixel) {
@@ -27,8 +40,12 @@ static void paint_box(TBitmap& bitmap, long long x1, long long y1, long long x2,
     if (left >= right || top >= bottom)
         return;
     std::uint32_t* row = bitmap.Pixels() + static_cast<std::size_t>(top) * bitmap.Width() + left;
+    if (left == 0 && right == bitmap.Width()) { // whole rows lie back to back
+        fill_pixels(row, static_cast<std::size_t>(right) * (bottom - top), pixel);
+        return;
+    }
     for (long long y = top; y < bottom; ++y, row += bitmap.Width())
-        std::fill_n(row, right - left, pixel);
+        fill_pixels(row, static_cast<std::size_t>(right - left), pixel);
 }
 
 // Like the system's rectangle: the right and bottom edges are outside, the interior takes the
