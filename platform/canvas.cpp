@@ -23,7 +23,8 @@ void TCanvas::Refresh() {
 // which writes whole cache lines without first reading what they held: the background of a large
 // picture is written in about half the time of a loop of vector stores.
 static void fill_pixels(std::uint32_t* p, std::size_t count, std::uint32_t pixel) {
-#if defined(__x86_64__)
+// The sanitizer does not see inside assembly, so its builds keep every store in plain C++.
+#if defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
     if (count >= 256) {
         asm volatile("rep stosl" : "+D"(p), "+c"(count) : "a"(pixel) : "memory");
         return;
