@@ -20,10 +20,14 @@ const float design_width = 1202;
 const float design_height = 802;
 
 // Until the first scaling the layout is that of a picture of the design size.
+// clang-format off
 int screen_points[layout_entries] = {
-    600, 20,  600, 260, 600, 500,  392, 140,  808, 140, 392, 380, 808, 380, 600, 540, 808, 660, 600,
-    780, 392, 660, 920, 20,  1128, 140, 1128, 380, 920, 260, 248, 20,  248, 260, 40,  380, 40,  140,
+    600, 20,   600, 260,  600, 500,  392, 140,  808, 140,  392, 380,  808, 380,
+    600, 540,  808, 660,  600, 780,  392, 660,
+    920, 20,   1128, 140, 1128, 380, 920, 260,
+    248, 20,   248, 260,  40, 380,   40, 140,
 };
+// clang-format on
 
 TPictureView* view_image = nullptr;
 
