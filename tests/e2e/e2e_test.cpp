@@ -1,0 +1,262 @@
+// The built program on a virtual X display of its own: found by its title, looked at through real
+// screenshots, and turned by a real mouse drag.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "model/cube.h"
+#include "platform/graphics.h"
+#include "tests/e2e/cell_centres.h"
+#include "view/layout.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int picture_width = 490;
+constexpr int picture_height = 301;
+
+// A process of ours, ended by its id when the test is done with it.
+class Child {
+public:
+    Child(const std::vector<std::string>& argv, const std::string& display) {
+        pid_ = fork();
+        if (pid_ == 0) {
+            setenv("DISPLAY", display.c_str(), 1);
+            setenv("QT_QPA_PLATFORM", "xcb", 1);
+            std::freopen("/dev/null", "w", stdout);
+            std::freopen("/dev/null", "w", stderr);
+            std::vector<char*> args;
+            for (const std::string& a : argv) {
+                args.push_back(const_cast<char*>(a.c_str()));
+            }
+            args.push_back(nullptr);
+            execv(args[0], args.data());
+            _exit(127);
+        }
+    }
+    ~Child() {
+        if (pid_ > 0 && !status_) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // The exit status once the process has ended within `limit`.
+    std::optional<int> Wait(std::chrono::milliseconds limit) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (!status_ && std::chrono::steady_clock::now() < until) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                break;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return status_;
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+};
+
+// Standard output of a shell command, or nothing when it fails.
+std::optional<std::string> output_of(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return std::nullopt;
+    }
+    std::string out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        out += buffer;
+    }
+    return pclose(pipe) == 0 ? std::optional(out) : std::nullopt;
+}
+
+QColor colour_of(TColor c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+class ProgramOnX : public testing::Test {
+protected:
+    void SetUp() override {
+        StartDisplay();
+        ASSERT_FALSE(display_.empty()) << "no display could be started";
+        program_ = std::make_unique<Child>(std::vector<std::string>{ZORVAN_CUBE}, display_);
+        const auto found = Shell(std::string("timeout 30 ") + XDOTOOL +
+                                 " search --sync --onlyvisible --name '^Кубик Зорвана$'");
+        ASSERT_TRUE(found.has_value()) << "the window did not appear";
+        window_ = found->substr(0, found->find('\n'));
+        TPictureView picture(picture_width, picture_height);
+        view_image = &picture;
+        scale_layout();
+        view_image = nullptr;
+    }
+    void TearDown() override {
+        program_.reset();
+        xvfb_.reset();
+    }
+
+    // Xvfb on the first display number that no other server holds.
+    void StartDisplay() {
+        for (int n = 71; n < 200 && display_.empty(); ++n) {
+            const std::string number = std::to_string(n);
+            const std::string name = std::string(":").append(number);
+            if (std::filesystem::exists(std::string("/tmp/.X").append(number).append("-lock")) ||
+                std::filesystem::exists(std::string("/tmp/.X11-unix/X").append(number))) {
+                continue;
+            }
+            auto server = std::make_unique<Child>(std::vector<std::string>{XVFB, name, "-screen",
+                                                                           "0", "1280x1024x24",
+                                                                           "-nolisten", "tcp"},
+                                                  name);
+            for (int k = 0; k < 250; ++k) {
+                if (server->Wait(20ms)) {
+                    break;
+                }
+                if (Shell("xdpyinfo >/dev/null 2>&1", name)) {
+                    display_ = name;
+                    xvfb_ = std::move(server);
+                    break;
+                }
+            }
+        }
+    }
+
+    std::optional<std::string> Shell(const std::string& command, std::string display = "") {
+        if (display.empty()) {
+            display = display_;
+        }
+        return output_of("DISPLAY=" + display + " " + command);
+    }
+
+    QImage Grab() {
+        const std::string file = testing::TempDir() + "zorvan_cube_e2e.png";
+        if (!Shell(std::string(X_WINDOW) + " grab " + window_ + " " + file + " 2>/dev/null")) {
+            return {};
+        }
+        return QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The picture fills the window below the menu bar; its left column is background black
+    // from its top edge down.
+    static int PictureTop(const QImage& shot) {
+        int top = shot.height();
+        while (top > 0 && shot.pixelColor(2, top - 1) == QColor(Qt::black)) {
+            --top;
+        }
+        return top;
+    }
+
+    // Whether the cell's colour is the commonest among the 9 x 9 pixels around its centre: the
+    // centre may carry thin hint marks, most of the cell around it does not.
+    static bool Commonest(const QImage& shot, int top, cell_point p, TColor colour) {
+        std::map<QRgb, int> counts;
+        for (int dy = -4; dy <= 4; ++dy) {
+            for (int dx = -4; dx <= 4; ++dx) {
+                ++counts[shot.pixel(p.x + dx, top + p.y + dy) & 0xFFFFFFu];
+            }
+        }
+        const auto commonest = std::max_element(
+            counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
+        return commonest->first == (colour_of(colour).rgb() & 0xFFFFFFu);
+    }
+
+    // Grabs until every cell shows the colour of the cube's cell, or until a limit.
+    QImage GrabShowing(const cube& c) {
+        QImage shot;
+        for (int k = 0; k < 40; ++k) {
+            shot = Grab();
+            if (!shot.isNull() && Shows(shot, c)) {
+                break;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        return shot;
+    }
+    static bool Shows(const QImage& shot, const cube& c) {
+        const int top = PictureTop(shot);
+        for (int f = 0; f < 6; ++f) {
+            for (int i = 0; i < 3; ++i) {
+                for (int j = 0; j < 3; ++j) {
+                    if (!Commonest(shot, top, cell_centre(face_quads[f], 3, i, j),
+                                   c.cells[f][i][j])) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+    std::string display_;
+    std::unique_ptr<Child> xvfb_;
+    std::unique_ptr<Child> program_;
+    std::string window_;
+};
+
+TEST_F(ProgramOnX, ShowsTheSolvedCubeAndTurnsTheTopLayerByADrag) {
+    const cube solved(3, cube::mode_standard);
+    const QImage first = GrabShowing(solved);
+    ASSERT_FALSE(first.isNull());
+    const int top = PictureTop(first);
+    EXPECT_EQ(first.width(), picture_width);
+    EXPECT_EQ(first.height() - top, picture_height);
+    for (int f = 0; f < 6; ++f) {
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                const cell_point p = cell_centre(face_quads[f], 3, i, j);
+                EXPECT_EQ(first.pixelColor(p.x, top + p.y), colour_of(solved_colours[f]))
+                    << "face " << f << " cell " << i << ", " << j;
+            }
+        }
+    }
+
+    // Leftwards along the top row of the left visible face: the top layer, clockwise from above.
+    const cell_point from = cell_centre(quad_left, 3, 0, 2);
+    const cell_point to = cell_centre(quad_left, 3, 0, 0);
+    const auto at = [&](cell_point p) {
+        return " --window " + window_ + " " + std::to_string(p.x) + " " + std::to_string(top + p.y);
+    };
+    const cell_point half{(from.x + to.x) / 2, (from.y + to.y) / 2};
+    ASSERT_TRUE(Shell(std::string(XDOTOOL) + " mousemove" + at(from) + " mousedown 1 mousemove" +
+                      at(half) + " mousemove" + at(to) + " mouseup 1"));
+
+    cube turned = solved;
+    turned.twist15(2, 3);
+    const QImage second = GrabShowing(turned);
+    ASSERT_FALSE(second.isNull());
+    for (int f = 0; f < 6; ++f) {
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                EXPECT_TRUE(Commonest(second, top, cell_centre(face_quads[f], 3, i, j),
+                                      turned.cells[f][i][j]))
+                    << "face " << f << " cell " << i << ", " << j;
+            }
+        }
+    }
+}
+
+TEST_F(ProgramOnX, TheCloseBoxEndsTheProgramWithCodeZero) {
+    ASSERT_TRUE(Shell(std::string(X_WINDOW) + " close " + window_ + " 2>/dev/null"));
+    EXPECT_EQ(program_->Wait(20s), std::optional(0));
+}
+
+} // namespace
