@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/display.h"
@@ -12,6 +13,12 @@ struct Case {
     const char* platform;
     bool available;
 };
+
+const char* shown(const char* value) { return value != nullptr ? value : "unset"; }
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << shown(c.x11) << ' ' << shown(c.wayland) << ' ' << shown(c.platform);
+}
 
 class Display : public testing::TestWithParam<Case> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "platform/whole_number.h"
@@ -11,6 +12,8 @@ struct Case {
     std::string text;
     std::optional<int> value;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class WholeNumber : public testing::TestWithParam<Case> {};
 
