@@ -55,9 +55,12 @@ public:
     // bitmap.
     void Rectangle(int x1, int y1, int x2, int y2);
     void MoveTo(int x, int y);
-    // Draws from PenPos to (x, y), leaving the end point itself undrawn; (x, y) becomes PenPos.
+    // Draws from PenPos to (x, y), which becomes PenPos. A pen of width 1 leaves the end point
+    // itself undrawn; a wider pen is a band that no 4-connected fill can cross, capped so that it
+    // covers the end point too. A pen of width 0 or less draws nothing.
     void LineTo(int x, int y);
-    // Paints with the brush the 4-connected area around (x, y) that holds no pixel of color.
+    // Paints with the brush the 4-connected area around (x, y) that holds no pixel of color;
+    // nothing when (x, y) is outside the bitmap or has that colour itself.
     void FloodFill(int x, int y, TColor color, TFillStyle style);
     // Takes up the bitmap's current size for the operations that follow.
     void Refresh();
