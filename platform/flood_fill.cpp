@@ -96,8 +96,9 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle) {
         if (row >= 0 && row < height) {
             fill_stack_.push_back({row, left, right, dy});
             // Rows lie a whole picture width apart, so each new row starts with a cache miss;
-            // ask for the row after this one while this one is being filled.
-            const int ahead = row + dy;
+            // ask for the row two beyond this one, which arrives while this and the next are
+            // being filled.
+            const int ahead = row + 2 * dy;
             if (ahead >= 0 && ahead < height) {
                 const std::uint32_t* p = row_of(ahead);
                 for (int k = left; k < right; k += 16)
