@@ -72,23 +72,34 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle) {
     if (row_of(y)[x] == border)
         return;
 
-    if (fill_rows_.size() < static_cast<std::size_t>(height))
+    if (fill_rows_.size() < static_cast<std::size_t>(height)) {
         fill_rows_.resize(height);
+        fill_more_.resize(height);
+    }
     fill_stack_.clear();
+    auto by_left = [](int l, const fill_run& r) { return l < r.left; };
     auto record_run = [&](int row_y, int left, int right) {
-        std::vector<fill_run>& runs = fill_rows_[row_y];
-        if (runs.empty())
+        fill_row& runs = fill_rows_[row_y];
+        if (runs.count++ == 0) {
+            runs.first = {left, right};
             fill_touched_.push_back(row_y);
-        const auto at = std::upper_bound(runs.begin(), runs.end(), left,
-                                         [](int l, const fill_run& r) { return l < r.left; });
-        runs.insert(at, {left, right});
+            return;
+        }
+        std::vector<fill_run>& more = fill_more_[row_y];
+        more.insert(std::upper_bound(more.begin(), more.end(), left, by_left), {left, right});
     };
     // The right end of the run of this fill that holds x, or -1.
     auto painted_until = [&](int row_y, int at) {
-        const std::vector<fill_run>& runs = fill_rows_[row_y];
-        auto it = std::upper_bound(runs.begin(), runs.end(), at,
-                                   [](int l, const fill_run& r) { return l < r.left; });
-        if (it == runs.begin() || (--it)->right < at)
+        const fill_row& runs = fill_rows_[row_y];
+        if (runs.count == 0)
+            return -1;
+        if (runs.first.left <= at && at <= runs.first.right)
+            return runs.first.right;
+        if (runs.count == 1)
+            return -1;
+        const std::vector<fill_run>& more = fill_more_[row_y];
+        auto it = std::upper_bound(more.begin(), more.end(), at, by_left);
+        if (it == more.begin() || (--it)->right < at)
             return -1;
         return it->right;
     };
@@ -142,8 +153,11 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle) {
         }
     }
 
-    for (int row : fill_touched_)
-        fill_rows_[row].clear();
+    for (int row : fill_touched_) {
+        if (fill_rows_[row].count > 1)
+            fill_more_[row].clear();
+        fill_rows_[row].count = 0;
+    }
     fill_touched_.clear();
     bitmap_.Changed();
 }

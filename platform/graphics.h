@@ -85,8 +85,15 @@ private:
     TBitmap& bitmap_;
     // Scratch of FloodFill, kept between calls so a drawing of many cells allocates once.
     std::vector<fill_span> fill_stack_;
-    std::vector<std::vector<fill_run>> fill_rows_; // by row, sorted by left end
-    std::vector<int> fill_touched_;                // rows with runs, to clear afterwards
+    // The runs of the current fill by row: nearly every row has one, kept in place; any further
+    // runs of a row go to its overflow list, sorted by left end.
+    struct fill_row {
+        int count = 0;
+        fill_run first{};
+    };
+    std::vector<fill_row> fill_rows_;
+    std::vector<std::vector<fill_run>> fill_more_;
+    std::vector<int> fill_touched_; // rows with runs, to clear afterwards
 };
 
 // Pixels are stored as 0xFFRRGGBB words, row after row with no padding: the order a
