@@ -9,18 +9,20 @@ build=${1:-build}
 cmake --build "$build" -j 2 --target zorvan_cube x_window >/dev/null
 x_window="$build/tests/e2e/x_window"
 
-n=80
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display number itself and reports it.
+number_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
 xvfb=$!
 program=""
 finish() {
     if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
     kill "$xvfb" 2>/dev/null || true
     wait 2>/dev/null || true
+    rm -f "$number_file"
 }
 trap finish EXIT
-export DISPLAY=":$n"
+for _ in $(seq 200); do [ -s "$number_file" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n 1 "$number_file")"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 QT_QPA_PLATFORM=xcb "$build/zorvan_cube" >/dev/null 2>&1 &

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <poll.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -32,9 +33,14 @@ constexpr int picture_height = 301;
 // A process of ours, ended by its id when the test is done with it.
 class Child {
 public:
-    Child(const std::vector<std::string>& argv, const std::string& display) {
+    // closed_in_child: a descriptor of ours that the child must not hold, or -1.
+    Child(const std::vector<std::string>& argv, const std::string& display,
+          int closed_in_child = -1) {
         pid_ = fork();
         if (pid_ == 0) {
+            if (closed_in_child >= 0) {
+                close(closed_in_child);
+            }
             setenv("DISPLAY", display.c_str(), 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
             std::freopen("/dev/null", "w", stdout);
@@ -114,29 +120,25 @@ protected:
         xvfb_.reset();
     }
 
-    // Xvfb on the first display number that no other server holds.
+    // Xvfb on a display number that it picks itself among the free ones and reports through a
+    // pipe, so that tests running side by side never share a server.
     void StartDisplay() {
-        for (int n = 71; n < 200 && display_.empty(); ++n) {
-            const std::string number = std::to_string(n);
-            const std::string name = std::string(":").append(number);
-            if (std::filesystem::exists(std::string("/tmp/.X").append(number).append("-lock")) ||
-                std::filesystem::exists(std::string("/tmp/.X11-unix/X").append(number))) {
-                continue;
-            }
-            auto server = std::make_unique<Child>(std::vector<std::string>{XVFB, name, "-screen",
-                                                                           "0", "1280x1024x24",
-                                                                           "-nolisten", "tcp"},
-                                                  name);
-            for (int k = 0; k < 250; ++k) {
-                if (server->Wait(20ms)) {
-                    break;
-                }
-                if (Shell("xdpyinfo >/dev/null 2>&1", name)) {
-                    display_ = name;
-                    xvfb_ = std::move(server);
-                    break;
-                }
-            }
+        int report[2];
+        ASSERT_EQ(pipe(report), 0);
+        xvfb_ = std::make_unique<Child>(
+            std::vector<std::string>{XVFB, "-displayfd", std::to_string(report[1]), "-screen", "0",
+                                     "1280x1024x24", "-nolisten", "tcp"},
+            "", report[0]);
+        close(report[1]);
+        std::string number;
+        pollfd wait_for{report[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&wait_for, 1, 20000) == 1 && read(report[0], &c, 1) == 1 && c != '\n') {
+            number += c;
+        }
+        close(report[0]);
+        if (!number.empty()) {
+            display_ = ":" + number;
         }
     }
 
