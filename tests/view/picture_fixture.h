@@ -1,6 +1,6 @@
 #pragma once
-// A picture of a chosen size standing in for the main window's image, with the turn-phase state
-// put back after each test.
+// A picture of a chosen size standing in for the main window's image, with the layout and the
+// turn-phase state put back after each test.
 
 #include <memory>
 
@@ -18,7 +18,10 @@ protected:
         view_image = &view;
         scale_layout();
     }
+    // Puts back the layout a fresh program starts with, so tests do not depend on their order.
     void TearDown() override {
+        for (int k = 0; k < layout_entries; ++k)
+            screen_points[k] = static_cast<int>(design_points[k]);
         view_image = nullptr;
         phase = 0;
         lastaxis = 0;
