@@ -238,6 +238,25 @@ private slots:
         QVERIFY(shown_.empty());
     }
 
+    // OK, Cancel, then the count: Tab goes round them in that order.
+    void scrambleDialogTabOrder() {
+        std::vector<QWidget*> visited;
+        scramble([&] {
+            QVERIFY(QTest::qWaitForWindowActive(Form3->Widget()));
+            for (int k = 0; k < 4; ++k) {
+                visited.push_back(QApplication::focusWidget());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            QTest::mouseClick(Form3->BitBtn2->Widget(), Qt::LeftButton);
+        });
+        QWidget* const se = Form3->se->Widget();
+        QCOMPARE(visited.size(), 4u);
+        QCOMPARE(visited[0], Form3->BitBtn1->Widget());
+        QCOMPARE(visited[1], Form3->BitBtn2->Widget());
+        QVERIFY(visited[2] == se || visited[2]->parentWidget() == se);
+        QCOMPARE(visited[3], Form3->BitBtn1->Widget());
+    }
+
     void typedCountIsKeptAfterCancel() {
         scramble([] {
             type_into_se("25");
