@@ -14,7 +14,9 @@ struct Case {
     bool available;
 };
 
-const char* shown(const char* value) { return value != nullptr ? value : "unset"; }
+const char* shown(const char* value) {
+    return value != nullptr ? value : "unset";
+}
 
 void PrintTo(const Case& c, std::ostream* os) {
     *os << shown(c.x11) << ' ' << shown(c.wayland) << ' ' << shown(c.platform);

@@ -13,7 +13,9 @@ struct Case {
     std::optional<int> value;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class WholeNumber : public testing::TestWithParam<Case> {};
 
