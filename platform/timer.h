@@ -22,7 +22,7 @@ public:
 
     // Delivers one tick now, as the system timer does; for tests.
     void Tick();
-    // For tests that inspect the running timer.
+    // For tests that look at the running timer.
     QTimer* Handle() const { return timer_; }
 
 private:
