@@ -98,7 +98,15 @@ void TForm::SetPosition(TPosition position) {
     position_ = position;
 }
 
+// The windows were laid out for a narrow sans-serif face; where it is missing, narrow faces of
+// similar width keep the texts inside their controls.
 void TForm::SetFont(const std::string& name, int height) {
+    static const bool substituted = [] {
+        QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans",
+                                                     "Arimo", "DejaVu Sans Condensed"});
+        return true;
+    }();
+    (void)substituted;
     QFont font(QString::fromStdString(name));
     font.setPixelSize(height < 0 ? -height : height);
     window_->setFont(font);
