@@ -2,7 +2,7 @@
 # builds one build folder. Source it; do not run it.
 
 cube_packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-qpa-plugins
-               fonts-dejavu-core xvfb xauth xdotool x11-utils)
+               libxcb1-dev fonts-dejavu-core xvfb xauth xdotool x11-utils)
 
 # Installs the packages that dpkg does not list as installed; a second call installs nothing.
 ensure_packages() {
