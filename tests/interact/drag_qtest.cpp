@@ -10,6 +10,7 @@
 
 #include "app/unit1.h"
 #include "interact/turn_phase.h"
+#include "interact_cells.h"
 #include "model/cube.h"
 #include "model/thecube.h"
 #include "platform/application.h"
@@ -17,18 +18,14 @@
 
 namespace {
 
-// The centre of cell (row, col) of a quad in the current layout, for a cube of edge n.
-QPoint cell_centre(const quad& q, int n, int row, int col) {
-    const double fx = (col + 0.5) / n;
-    const double fy = (row + 0.5) / n;
-    const double w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), fx * fy, (1 - fx) * fy};
-    double x = 0;
-    double y = 0;
-    for (int c = 0; c < 4; ++c) {
-        x += w[c] * screen_points[q.q[c]];
-        y += w[c] * screen_points[q.q[c] + 1];
-    }
-    return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+using interact_test::cell_centre;
+using interact_test::colour_cells_apart;
+using interact_test::same_cells;
+
+// The centre of cell (row, col) of a quad, as a point for the mouse.
+QPoint cell_point(const quad& q, int n, int row, int col) {
+    const layout_pos p = cell_centre(q, n, row, col);
+    return {p.x, p.y};
 }
 
 // One segment of a hint mark: A and B are summed with weight 1 near its start or 5 far from it,
@@ -75,30 +72,6 @@ bool is_frame_colour(const QImage& image, QPoint p) {
     return c == 0x000000u || c == 0xFFFFFFu;
 }
 
-void colour_cells_apart(cube& c) {
-    for (int f = 0; f < 6; ++f) {
-        for (int i = 0; i < c.size(); ++i) {
-            for (int j = 0; j < c.size(); ++j) {
-                c.cells[f][i][j] =
-                    0x010305u * static_cast<TColor>((f * c.size() + i) * c.size() + j + 1);
-            }
-        }
-    }
-}
-
-bool same_cells(const cube& a, const cube& b) {
-    for (int f = 0; f < 6; ++f) {
-        for (int i = 0; i < a.size(); ++i) {
-            for (int j = 0; j < a.size(); ++j) {
-                if (a.cells[f][i][j] != b.cells[f][i][j]) {
-                    return false;
-                }
-            }
-        }
-    }
-    return a.size() == b.size();
-}
-
 } // namespace
 
 class DragOnPicture : public QObject {
@@ -128,9 +101,9 @@ private slots:
         cube expected = *thecube;
         expected.twist15(n - 1, 3);
 
-        const QPoint from = cell_centre(quad_left, n, 0, n - 1);
-        const QPoint via = cell_centre(quad_left, n, 0, n / 2);
-        const QPoint to = cell_centre(quad_left, n, 0, 0);
+        const QPoint from = cell_point(quad_left, n, 0, n - 1);
+        const QPoint via = cell_point(quad_left, n, 0, n / 2);
+        const QPoint to = cell_point(quad_left, n, 0, 0);
         QTest::mousePress(picture_, Qt::LeftButton, Qt::NoModifier, from);
         QTest::mouseMove(picture_, via);
         QTest::mouseRelease(picture_, Qt::LeftButton, Qt::NoModifier, to);
@@ -167,9 +140,9 @@ private slots:
         expected.twist24(1, 1);
 
         QTest::mousePress(picture_, Qt::RightButton, Qt::NoModifier,
-                          cell_centre(quad_left, n, n - 1, 1));
+                          cell_point(quad_left, n, n - 1, 1));
         QTest::mouseRelease(picture_, Qt::RightButton, Qt::NoModifier,
-                            cell_centre(quad_left, n, 0, 1));
+                            cell_point(quad_left, n, 0, 1));
 
         QVERIFY(same_cells(*thecube, expected));
         QCOMPARE(phase, 1);

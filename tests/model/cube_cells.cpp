@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "cube_cells.h"
 
 #include <algorithm>
@@ -66,4 +68,18 @@ std::string first_difference(const cube& a, const cube& b) {
         }
     }
     return "";
+}
+
+void expect_permutes_used_cells_only(int n, int mode, const std::function<void(cube&)>& turn) {
+    const auto c = labelled_cube(n, mode, sentinel);
+    const auto twin = labelled_cube(n, mode, other_sentinel);
+    std::vector<TColor> before = used_cells(*c);
+    turn(*c);
+    turn(*twin);
+    std::vector<TColor> after = used_cells(*c);
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(outside_untouched(*c, sentinel));
+    EXPECT_EQ(first_difference(*c, *twin), "");
 }

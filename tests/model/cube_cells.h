@@ -1,6 +1,7 @@
 #pragma once
 // Cubes whose cells can be told apart, and ways to compare them, for the model's tests.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ bool outside_untouched(const cube& c, TColor outside);
 
 // "(f, i, j)" of the first used cell in which the cubes differ, or "" when none does.
 std::string first_difference(const cube& a, const cube& b);
+
+// Makes `turn` on two labelled cubes of edge n whose unused stores differ, and expects it to
+// permute the used cells, to leave the unused store alone and not to depend on what that store
+// holds.
+void expect_permutes_used_cells_only(int n, int mode, const std::function<void(cube&)>& turn);
 
 // The axes of the model as the tests drive them.
 struct axis_ops {

@@ -239,17 +239,8 @@ TEST(LayerTurn, PermutesTheUsedCellsAndNeverReadsOrWritesTheRest) {
                 for (const int layer : some_layers(n)) {
                     SCOPED_TRACE(testing::Message() << "n=" << n << " mode=" << mode << " twist"
                                                     << ops.name << " layer=" << layer);
-                    const auto c = labelled_cube(n, mode, sentinel);
-                    const auto twin = labelled_cube(n, mode, other_sentinel);
-                    std::vector<TColor> before = used_cells(*c);
-                    ops.twist(*c, layer, 1);
-                    ops.twist(*twin, layer, 1);
-                    std::vector<TColor> after = used_cells(*c);
-                    std::sort(before.begin(), before.end());
-                    std::sort(after.begin(), after.end());
-                    EXPECT_EQ(after, before);
-                    EXPECT_TRUE(outside_untouched(*c, sentinel));
-                    EXPECT_EQ(first_difference(*c, *twin), "");
+                    expect_permutes_used_cells_only(n, mode,
+                                                    [&](cube& c) { ops.twist(c, layer, 1); });
                 }
             }
         }

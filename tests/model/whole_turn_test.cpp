@@ -121,18 +121,9 @@ TEST(WholeTurn, PermutesTheUsedCellsAndNothingElse) {
     for (const int n : edges) {
         for (const axis_ops& ops : all_axes) {
             SCOPED_TRACE(testing::Message() << "n=" << n << " axis " << ops.name);
-            const auto c = labelled_cube(n, cube::mode_standard, sentinel);
-            const auto twin = labelled_cube(n, cube::mode_standard, other_sentinel);
-            std::vector<TColor> before = used_cells(*c);
-            ops.spin(*c, 1);
-            ops.spin(*twin, 1);
-            std::vector<TColor> after = used_cells(*c);
-            std::sort(before.begin(), before.end());
-            std::sort(after.begin(), after.end());
-            EXPECT_EQ(after, before);
-            EXPECT_TRUE(outside_untouched(*c, sentinel));
             // Whatever the unused store holds, the used cells come out the same.
-            EXPECT_EQ(first_difference(*c, *twin), "");
+            expect_permutes_used_cells_only(n, cube::mode_standard,
+                                            [&](cube& c) { ops.spin(c, 1); });
         }
     }
 }
