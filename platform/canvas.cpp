@@ -20,13 +20,20 @@ void TCanvas::Refresh() {
 }
 
 // Sets count pixels in a row. On x86-64 a long stretch goes through the processor's string store,
-// which writes whole cache lines without first reading what they held: the background of a large
-// picture is written in about half the time of a loop of vector stores.
+// which writes whole cache lines without first reading what they held, faster than a loop of
+// vector stores. Each string store is kept to 32 KiB: a longer one, such as a whole picture at
+// once, is streamed past the caches, and the fills that follow then read every cell back from
+// memory (a 1920 x 1080 cube drew at half the speed).
 static void fill_pixels(std::uint32_t* p, std::size_t count, std::uint32_t pixel) {
 // The sanitizer does not see inside assembly, so its builds keep every store in plain C++.
 #if defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
     if (count >= 256) {
-        asm volatile("rep stosl" : "+D"(p), "+c"(count) : "a"(pixel) : "memory");
+        constexpr std::size_t cached_store = 8192;
+        while (count > 0) {
+            std::size_t part = std::min(count, cached_store);
+            count -= part;
+            asm volatile("rep stosl" : "+D"(p), "+c"(part) : "a"(pixel) : "memory");
+        }
         return;
     }
 #endif
