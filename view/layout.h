@@ -22,9 +22,18 @@ enum layout_point : int {
     pt_upright = 8,
     pt_lowleft = 10,
     pt_lowright = 12,
-    pt_below0 = 14, pt_below1 = 16, pt_below2 = 18, pt_below3 = 20,
-    pt_right0 = 22, pt_right1 = 24, pt_right2 = 26, pt_right3 = 28,
-    pt_left0 = 30, pt_left1 = 32, pt_left2 = 34, pt_left3 = 36,
+    pt_below0 = 14,
+    pt_below1 = 16,
+    pt_below2 = 18,
+    pt_below3 = 20,
+    pt_right0 = 22,
+    pt_right1 = 24,
+    pt_right2 = 26,
+    pt_right3 = 28,
+    pt_left0 = 30,
+    pt_left1 = 32,
+    pt_left2 = 34,
+    pt_left3 = 36,
 };
 
 struct layout_pos {
@@ -32,7 +41,9 @@ struct layout_pos {
     int y;
 };
 
-inline layout_pos screen_point(layout_point p) { return {screen_points[p], screen_points[p + 1]}; }
+inline layout_pos screen_point(layout_point p) {
+    return {screen_points[p], screen_points[p + 1]};
+}
 
 // A quad: four corners Q0..Q3. Cell (0, 0) lies at Q0, rows run towards Q3, columns towards Q1.
 struct quad {
