@@ -2,32 +2,29 @@
 
 #include "platform/graphics.h"
 
+// The one table of the layout, in design units; it is also the initial screen layout, which is
+// that of a picture of the design size.
 // clang-format off
-const float design_points[layout_entries] = {
-    600, 20,    // top
-    600, 260,   // centre
-    600, 500,   // bottom
-    392, 140,   // upleft
-    808, 140,   // upright
-    392, 380,   // lowleft
-    808, 380,   // lowright
-    600, 540,  808, 660,  600, 780,  392, 660,   // panel_below, corners 0 to 3
-    920, 20,   1128, 140, 1128, 380, 920, 260,   // panel_right
-    248, 20,   248, 260,  40, 380,   40, 140,    // panel_left
-};
+#define LAYOUT_DESIGN_TABLE                                                     \
+    600, 20,    /* top */                                                       \
+    600, 260,   /* centre */                                                    \
+    600, 500,   /* bottom */                                                    \
+    392, 140,   /* upleft */                                                    \
+    808, 140,   /* upright */                                                   \
+    392, 380,   /* lowleft */                                                   \
+    808, 380,   /* lowright */                                                  \
+    600, 540,  808, 660,  600, 780,  392, 660,   /* panel_below, corners 0-3 */ \
+    920, 20,   1128, 140, 1128, 380, 920, 260,   /* panel_right */              \
+    248, 20,   248, 260,  40, 380,   40, 140     /* panel_left */
 // clang-format on
+
+const float design_points[layout_entries] = {LAYOUT_DESIGN_TABLE};
 const float design_width = 1202;
 const float design_height = 802;
 
-// Until the first scaling the layout is that of a picture of the design size.
-// clang-format off
-int screen_points[layout_entries] = {
-    600, 20,   600, 260,  600, 500,  392, 140,  808, 140,  392, 380,  808, 380,
-    600, 540,  808, 660,  600, 780,  392, 660,
-    920, 20,   1128, 140, 1128, 380, 920, 260,
-    248, 20,   248, 260,  40, 380,   40, 140,
-};
-// clang-format on
+int screen_points[layout_entries] = {LAYOUT_DESIGN_TABLE};
+
+#undef LAYOUT_DESIGN_TABLE
 
 TPictureView* view_image = nullptr;
 
