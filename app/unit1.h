@@ -1,10 +1,10 @@
 #pragma once
 // The main window: the picture of the cube, the menu of four commands and the random-turn timer.
 
-#include "platform/form.h"
-#include "platform/image.h"
-#include "platform/menu.h"
-#include "platform/timer.h"
+#include "widgets/form.h"
+#include "widgets/image.h"
+#include "widgets/menu.h"
+#include "widgets/timer.h"
 
 class TForm1 : public TForm {
 public:

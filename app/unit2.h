@@ -1,11 +1,11 @@
 #pragma once
 // The size-and-mode window: a new edge and a movement mode. No command opens it.
 
-#include "platform/bitbtn.h"
-#include "platform/combobox.h"
-#include "platform/cspinedit.h"
-#include "platform/form.h"
-#include "platform/label.h"
+#include "widgets/bitbtn.h"
+#include "widgets/combobox.h"
+#include "widgets/cspinedit.h"
+#include "widgets/form.h"
+#include "widgets/label.h"
 
 class TForm2 : public TForm {
 public:

@@ -1,10 +1,10 @@
 #pragma once
 // The scramble dialog: asks for the number of random turns.
 
-#include "platform/bitbtn.h"
-#include "platform/cspinedit.h"
-#include "platform/form.h"
-#include "platform/label.h"
+#include "widgets/bitbtn.h"
+#include "widgets/cspinedit.h"
+#include "widgets/form.h"
+#include "widgets/label.h"
 
 class TForm3 : public TForm {
 public:

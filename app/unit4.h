@@ -1,8 +1,8 @@
 #pragma once
 // The help window: how to turn a layer and the whole cube.
 
-#include "platform/form.h"
-#include "platform/memo.h"
+#include "widgets/form.h"
+#include "widgets/memo.h"
 
 class TForm4 : public TForm {
 public:

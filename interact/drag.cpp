@@ -10,12 +10,12 @@
 
 namespace {
 
-// Quad numbers of the visible faces, in the order the points are located in.
-enum face_quad : int { no_quad = 0, left_quad = 1, top_quad = 2, right_quad = 3 };
+// The visible faces, numbered in the order the points are located in.
+enum visible_face : int { no_face = 0, left_face = 1, top_face = 2, right_face = 3 };
 
-// A point located in a visible face: its quad number and the row and column of its cell there.
+// A point located in a visible face: the face and the row and column of its cell there.
 struct located {
-    int quad = no_quad;
+    visible_face face = no_face;
     int row = 0;
     int col = 0;
 };
@@ -29,7 +29,7 @@ located locate(int x, int y) {
                     screen_points[q[1] + 1], screen_points[q[2]], screen_points[q[2] + 1],
                     screen_points[q[3]], screen_points[q[3] + 1], x, y, found.row,
                     found.col) == 1) {
-            found.quad = left_quad + i;
+            found.face = static_cast<visible_face>(left_face + i);
             return found;
         }
     }
@@ -42,7 +42,7 @@ enum drag_line { along_row, along_column };
 enum drag_sense { increasing, decreasing };
 
 struct layer_rule {
-    int quad;
+    visible_face face;
     drag_line line;
     drag_sense sense;
     void (cube::*twist)(int layer, int count);
@@ -55,32 +55,32 @@ struct layer_rule {
 // Every drag along a row or a column of a visible face, and the layer turn it asks for. Counts 1
 // and 3 follow the pointer: the cells move the way it moved.
 constexpr layer_rule layer_rules[] = {
-    {left_quad, along_row, decreasing, &cube::twist15, true, 3, 'v', 0},
-    {left_quad, along_row, increasing, &cube::twist15, true, 1, 'v', 2},
-    {left_quad, along_column, decreasing, &cube::twist24, false, 1, 'p', 2},
-    {left_quad, along_column, increasing, &cube::twist24, false, 3, 'p', 0},
-    {top_quad, along_row, decreasing, &cube::twist03, true, 1, 'f', 0},
-    {top_quad, along_row, increasing, &cube::twist03, true, 3, 'f', 2},
-    {top_quad, along_column, increasing, &cube::twist24, false, 3, 'p', 0},
-    {top_quad, along_column, decreasing, &cube::twist24, false, 1, 'p', 2},
-    {right_quad, along_row, decreasing, &cube::twist15, true, 3, 'v', 0},
-    {right_quad, along_row, increasing, &cube::twist15, true, 1, 'v', 2},
-    {right_quad, along_column, increasing, &cube::twist03, false, 3, 'f', 0},
-    {right_quad, along_column, decreasing, &cube::twist03, false, 1, 'f', 2},
+    {left_face, along_row, decreasing, &cube::twist15, true, 3, 'v', 0},
+    {left_face, along_row, increasing, &cube::twist15, true, 1, 'v', 2},
+    {left_face, along_column, decreasing, &cube::twist24, false, 1, 'p', 2},
+    {left_face, along_column, increasing, &cube::twist24, false, 3, 'p', 0},
+    {top_face, along_row, decreasing, &cube::twist03, true, 1, 'f', 0},
+    {top_face, along_row, increasing, &cube::twist03, true, 3, 'f', 2},
+    {top_face, along_column, increasing, &cube::twist24, false, 3, 'p', 0},
+    {top_face, along_column, decreasing, &cube::twist24, false, 1, 'p', 2},
+    {right_face, along_row, decreasing, &cube::twist15, true, 3, 'v', 0},
+    {right_face, along_row, increasing, &cube::twist15, true, 1, 'v', 2},
+    {right_face, along_column, increasing, &cube::twist03, false, 3, 'f', 0},
+    {right_face, along_column, decreasing, &cube::twist03, false, 1, 'f', 2},
 };
 
 struct spin_rule {
-    int from;
-    int to;
+    visible_face from;
+    visible_face to;
     void (cube::*spin)(int count);
     int count;
 };
 
 // A drag from one visible face to another turns the whole cube the way the pointer went.
 constexpr spin_rule spin_rules[] = {
-    {left_quad, top_quad, &cube::spin24, 1},   {top_quad, left_quad, &cube::spin24, 3},
-    {left_quad, right_quad, &cube::spin15, 1}, {right_quad, left_quad, &cube::spin15, 3},
-    {right_quad, top_quad, &cube::spin03, 1},  {top_quad, right_quad, &cube::spin03, 3},
+    {left_face, top_face, &cube::spin24, 1},   {top_face, left_face, &cube::spin24, 3},
+    {left_face, right_face, &cube::spin15, 1}, {right_face, left_face, &cube::spin15, 3},
+    {right_face, top_face, &cube::spin03, 1},  {top_face, right_face, &cube::spin03, 3},
 };
 
 // The turn-phase rule: phase 1 admits one outer strip per rule, phase 2 the middle strip about
@@ -92,7 +92,7 @@ bool admitted(const layer_rule& rule, int k) {
     return phase == 2 && k == 1 && lastaxis != rule.letter;
 }
 
-void turn_layer(int n, int quad, const located& press, const located& release) {
+void turn_layer_by_drag(int n, visible_face face, const located& press, const located& release) {
     drag_line line;
     int k;
     drag_sense sense;
@@ -109,7 +109,7 @@ void turn_layer(int n, int quad, const located& press, const located& release) {
     }
 
     for (const layer_rule& rule : layer_rules) {
-        if (rule.quad != quad || rule.line != line || rule.sense != sense) {
+        if (rule.face != face || rule.line != line || rule.sense != sense) {
             continue;
         }
         if (!admitted(rule, k)) {
@@ -122,7 +122,7 @@ void turn_layer(int n, int quad, const located& press, const located& release) {
     }
 }
 
-void turn_whole_cube(int from, int to) {
+void turn_whole_cube(visible_face from, visible_face to) {
     for (const spin_rule& rule : spin_rules) {
         if (rule.from == from && rule.to == to) {
             (thecube->*rule.spin)(rule.count);
@@ -140,13 +140,13 @@ bool interpret_drag(int downx, int downy, int upx, int upy) {
     const int n = thecube->size();
     const located press = locate(downx, downy);
     const located release = locate(upx, upy);
-    if (press.quad == no_quad || release.quad == no_quad) {
+    if (press.face == no_face || release.face == no_face) {
         return false;
     }
-    if (press.quad == release.quad) {
-        turn_layer(n, press.quad, press, release);
+    if (press.face == release.face) {
+        turn_layer_by_drag(n, press.face, press, release);
     } else if (phase != 2) {
-        turn_whole_cube(press.quad, release.quad);
+        turn_whole_cube(press.face, release.face);
     }
     return true;
 }

@@ -2,10 +2,6 @@
 
 #include "interact/turn_phase.h"
 
-namespace {
-constexpr TColor solved_colours[6] = {clRed, clBlue, clYellow, clBlack, clGreen, clWhite};
-}
-
 cube::cube(int n, int mode) {
     if (n < 2 || n > max_size) {
         throw "Неверная размерность";

@@ -2,11 +2,15 @@
 // The puzzle's whole state: edge, cell colours and movement mode, with the turns that change it.
 // Knows nothing of windows, drawing or the mouse, and allocates nothing.
 
-#include "platform/colors.h"
+#include "raster/colors.h"
 
 class cube {
 public:
     static constexpr int max_size = 50;
+
+    // The colours of faces 0 to 5 on a solved cube.
+    static constexpr TColor solved_colours[6] = {clRed,   clBlue,  clYellow,
+                                                 clBlack, clGreen, clWhite};
 
     static constexpr int mode_band = 0;     // a layer turn moves only its band, a quarter per count
     static constexpr int mode_standard = 1; // the band and, for an outer layer, its end face

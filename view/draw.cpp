@@ -1,18 +1,18 @@
 #include "view/draw.h"
 
 #include "model/cube.h"
-#include "platform/graphics.h"
+#include "raster/picture_view.h"
 #include "view/layout.h"
 #include "view/phase_hints.h"
 
 namespace {
 
 // Which face is painted in which quad, in the order the fills go.
-struct face_quad {
+struct face_in_quad {
     int face;
     quad where;
 };
-constexpr face_quad fill_order[6] = {
+constexpr face_in_quad fill_order[6] = {
     {0, quad_left},   {1, quad_top},    {2, quad_right},
     {3, panel_right}, {5, panel_below}, {4, panel_left},
 };
@@ -106,7 +106,7 @@ void draw_cube(const cube* c) {
     canvas->Pen.Width = 2;
     draw_frame(canvas, n);
 
-    for (const face_quad& fq : fill_order) {
+    for (const face_in_quad& fq : fill_order) {
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
                 canvas->Brush.Color = c->cells[fq.face][i][j];

@@ -1,6 +1,6 @@
 #include "view/layout.h"
 
-#include "platform/graphics.h"
+#include "raster/picture_view.h"
 
 // The one table of the layout, in design units; it is also the initial screen layout, which is
 // that of a picture of the design size.

@@ -1,7 +1,7 @@
 #include "view/phase_hints.h"
 
 #include "interact/turn_phase.h"
-#include "platform/graphics.h"
+#include "raster/picture_view.h"
 #include "view/layout.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include "interact/turn_phase.h"
 #include "model/cube.h"
-#include "platform/graphics.h"
-#include "platform/pixel_format.h"
+#include "raster/picture_view.h"
+#include "raster/pixel_format.h"
 #include "view/draw.h"
 #include "view/layout.h"
 

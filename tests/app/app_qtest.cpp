@@ -12,17 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "app/unit1.h"
 #include "app/unit2.h"
 #include "app/unit3.h"
 #include "app/unit4.h"
+#include "e2e/cell_centres.h"
 #include "interact/turn_phase.h"
 #include "model/cube.h"
 #include "model/random_source.h"
 #include "model/thecube.h"
-#include "platform/application.h"
-#include "platform/error_box.h"
-#include "tests/e2e/cell_centres.h"
+#include "widgets/application.h"
+#include "widgets/error_box.h"
 
 namespace {
 
@@ -99,16 +100,12 @@ class AppTest : public QObject {
     }
 
 private slots:
-    // Start-up as main does it; the message loop is the test's.
+    // Start-up as the program does it; the message loop is the test's.
     void init() {
         shown_.clear();
         error_reporter = [this](const std::string& m) { shown_.push_back(m); };
         app_ = std::make_unique<TApplication>();
-        Application->Initialize();
-        Application->CreateForm(Form1);
-        Application->CreateForm(Form2);
-        Application->CreateForm(Form3);
-        Application->CreateForm(Form4);
+        create_windows();
         Form1->Show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1->Widget()));
         ops_.clear();

@@ -2,7 +2,7 @@
 // Where the picture shows each cell: the centre its fill starts from, in picture pixels, for the
 // current layout. Shared by the tests that look at the picture.
 
-#include "platform/colors.h"
+#include "raster/colors.h"
 #include "view/layout.h"
 
 struct cell_point {

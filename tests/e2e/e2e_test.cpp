@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "model/cube.h"
-#include "platform/graphics.h"
-#include "tests/e2e/cell_centres.h"
+#include "raster/picture_view.h"
+#include "e2e/cell_centres.h"
 #include "view/layout.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "interact_cells.h"
 #include "model/cube.h"
 #include "model/thecube.h"
-#include "platform/application.h"
+#include "widgets/application.h"
 #include "view/layout.h"
 
 namespace {

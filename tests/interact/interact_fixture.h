@@ -9,7 +9,7 @@
 #include "interact_cells.h"
 #include "model/cube.h"
 #include "model/thecube.h"
-#include "platform/graphics.h"
+#include "raster/picture_view.h"
 #include "view/layout.h"
 
 namespace interact_test {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "picture_fixture.h"
-#include "platform/pixel_format.h"
+#include "raster/pixel_format.h"
 #include "view/draw.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "interact/turn_phase.h"
 #include "model/cube.h"
-#include "platform/graphics.h"
+#include "raster/picture_view.h"
 #include "view/layout.h"
 
 class picture_fixture : public ::testing::Test {

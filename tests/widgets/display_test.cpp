@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/display.h"
+#include "widgets/display.h"
 
 namespace {
 

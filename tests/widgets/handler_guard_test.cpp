@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/error_box.h"
-#include "platform/exception.h"
-#include "platform/handler_guard.h"
+#include "widgets/error_box.h"
+#include "widgets/exception.h"
+#include "widgets/handler_guard.h"
 
 namespace {
 

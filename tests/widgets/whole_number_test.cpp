@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/whole_number.h"
+#include "widgets/whole_number.h"
 
 namespace {
 

@@ -16,17 +16,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/bitbtn.h"
-#include "platform/combobox.h"
-#include "platform/cspinedit.h"
-#include "platform/error_box.h"
-#include "platform/form.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/memo.h"
-#include "platform/menu.h"
-#include "platform/timer.h"
+#include "widgets/application.h"
+#include "widgets/bitbtn.h"
+#include "widgets/combobox.h"
+#include "widgets/cspinedit.h"
+#include "widgets/error_box.h"
+#include "widgets/form.h"
+#include "widgets/image.h"
+#include "widgets/label.h"
+#include "widgets/memo.h"
+#include "widgets/menu.h"
+#include "widgets/timer.h"
 
 namespace {
 

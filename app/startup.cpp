@@ -1,0 +1,37 @@
+#include "app/startup.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "app/unit1.h"
+#include "app/unit2.h"
+#include "app/unit3.h"
+#include "app/unit4.h"
+#include "widgets/application.h"
+#include "widgets/display.h"
+#include "widgets/error_box.h"
+
+void create_windows() {
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Application->CreateForm(Form3);
+    Application->CreateForm(Form4);
+}
+
+int run_game(int argc, char* argv[]) {
+    if (!screen_available()) {
+        std::fprintf(stderr, "%s\n", no_display_message);
+        return 1;
+    }
+    TApplication application(argc, argv);
+    try {
+        create_windows();
+        Application->Run();
+    } catch (const std::exception& e) {
+        Application->ShowException(e);
+    } catch (const char* message) {
+        show_error(message);
+    }
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The application object: owns the toolkit's application and the forms, runs the event loop
+// until the main form closes, and shows exceptions.
+
+#include <memory>
+#include <vector>
+
+#include "widgets/exception.h"
+#include "widgets/form.h"
+
+class QApplication;
+
+class TApplication {
+public:
+    // Creates the toolkit's application unless one exists already (as in tests).
+    TApplication(int& argc, char** argv);
+    TApplication();
+    // Destroys the forms, newest first; each runs its OnDestroy while still whole.
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    void Initialize();
+
+    // Creates a form of class T, stores it in form and runs its OnCreate. The first form
+    // created is the main form: closing it ends Run.
+    template <class T> void CreateForm(T*& form) {
+        form = new T();
+        Adopt(form);
+        form->DoCreate();
+    }
+
+    // Shows the main form and processes events until it closes.
+    void Run();
+    // Ends Run.
+    void Terminate();
+    // Shows the exception's message in the error box.
+    void ShowException(const std::exception& e);
+
+    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+
+private:
+    void Adopt(TForm* form);
+
+    std::unique_ptr<QApplication> toolkit_;
+    std::vector<TForm*> forms_;
+};
+
+extern TApplication* Application;

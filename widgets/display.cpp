@@ -1,0 +1,17 @@
+#include "widgets/display.h"
+
+namespace {
+
+bool is_set(const char* value) {
+    return value != nullptr && value[0] != '\0';
+}
+
+} // namespace
+
+bool display_available(const char* x11_display, const char* wayland_display, const char* platform) {
+    return is_set(x11_display) || is_set(wayland_display) || is_set(platform);
+}
+
+const char* const no_display_message =
+    "No display to open the window on: start the game from a desktop session, or under a "
+    "virtual one with: xvfb-run ./run.sh";

@@ -1,0 +1,94 @@
+#pragma once
+// A window: a client area holding controls, an optional menu bar above it, the create, destroy
+// and resize events, and modeless or modal showing with a modal result.
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "widgets/component.h"
+
+class QMenuBar;
+class QWidget;
+class FormWindow;
+class TControl;
+
+inline constexpr int mrNone = 0;
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+
+// bsSizeable: a normal resizable window with minimise and maximise; bsDialog: fixed size.
+enum TFormBorderStyle { bsSizeable, bsDialog };
+// poScreenCenter: centred on the screen when first shown.
+enum TPosition { poDesigned, poScreenCenter };
+
+class TForm : public TComponent {
+public:
+    TForm();
+    ~TForm() override;
+
+    std::function<void()> OnCreate;
+    std::function<void()> OnDestroy;
+    // After the client area has changed size and the aligned controls have been fitted to it.
+    std::function<void()> OnResize;
+
+    void SetCaption(const std::string& caption);
+    std::string Caption() const;
+    // Resizes the window so that the area below the menu bar is width x height.
+    void SetClientSize(int width, int height);
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetBorderStyle(TFormBorderStyle style);
+    void SetPosition(TPosition position);
+    // Asks for the font; the platform substitutes a similar one when it lacks it. A negative
+    // height is the character height in pixels, as the form designer records it.
+    void SetFont(const std::string& name, int height);
+    // The controls in the order the Tab key visits them; the first gets the focus at first showing.
+    void SetTabOrder(std::initializer_list<TControl*> controls);
+
+    // Shows the window without blocking; a window already shown comes to the front.
+    void Show();
+    // Shows the window and returns when it closes, with its modal result (the close box and
+    // the Esc key of a form with a cancel button give mrCancel).
+    int ShowModal();
+    void Close();
+    bool Visible() const;
+    int ModalResult() const { return modal_result_; }
+    // Setting a result other than mrNone closes a window shown modally.
+    void SetModalResult(int result);
+
+    // Called by the application around the form's life.
+    void DoCreate();
+    void DoDestroy();
+
+    // For the platform layer and for tests that drive the window.
+    QWidget* Widget() const;
+    QWidget* ClientArea() const { return client_; }
+    void SetMenuBar(QMenuBar* menu);
+    void SetCancelButton(TControl* button);
+    void ControlAdded(TControl* control);
+    void ControlRemoved(TControl* control);
+    void Realign();
+
+private:
+    friend class FormWindow;
+    int MenuHeight() const;
+    void Layout();
+    void PrepareShowing();
+    void Centre();
+    void Closing();
+    void CancelKey();
+
+    FormWindow* window_;
+    QWidget* client_;
+    QMenuBar* menu_ = nullptr;
+    TControl* cancel_button_ = nullptr;
+    std::vector<TControl*> controls_;
+    std::vector<TControl*> tab_order_;
+    TFormBorderStyle border_style_ = bsSizeable;
+    TPosition position_ = poDesigned;
+    bool centred_ = false;
+    bool modal_ = false;
+    int modal_result_ = mrNone;
+};

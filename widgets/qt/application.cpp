@@ -1,0 +1,61 @@
+#include "widgets/application.h"
+
+#include <QApplication>
+
+#include "widgets/error_box.h"
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv) {
+    if (QCoreApplication::instance() == nullptr) {
+        toolkit_ = std::make_unique<QApplication>(argc, argv);
+    }
+    Application = this;
+}
+
+TApplication::TApplication() {
+    static int argc = 1;
+    static char name[] = "zorvan_cube";
+    static char* argv[] = {name, nullptr};
+    if (QCoreApplication::instance() == nullptr) {
+        toolkit_ = std::make_unique<QApplication>(argc, argv);
+    }
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    while (!forms_.empty()) {
+        TForm* form = forms_.back();
+        forms_.pop_back();
+        form->DoDestroy();
+        delete form;
+    }
+    if (Application == this) {
+        Application = nullptr;
+    }
+}
+
+// Only the main form's close box ends the program, even when other windows are still open.
+void TApplication::Initialize() {
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TApplication::Adopt(TForm* form) {
+    forms_.push_back(form);
+}
+
+void TApplication::Run() {
+    if (MainForm() == nullptr) {
+        return;
+    }
+    MainForm()->Show();
+    QApplication::exec();
+}
+
+void TApplication::Terminate() {
+    QCoreApplication::quit();
+}
+
+void TApplication::ShowException(const std::exception& e) {
+    show_error(e.what());
+}

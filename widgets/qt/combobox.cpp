@@ -1,0 +1,35 @@
+#include "widgets/combobox.h"
+
+#include <QComboBox>
+
+#include "widgets/form.h"
+
+TComboBox::TComboBox(TForm* owner) : TControl(owner) {
+    auto* box = new QComboBox(owner->ClientArea());
+    box->setEditable(false);
+    Attach(box);
+}
+
+// The toolkit selects the first item added; the list starts with nothing selected.
+void TComboBox::AddItem(const std::string& item) {
+    auto* box = static_cast<QComboBox*>(Widget());
+    const int selected = box->count() == 0 ? -1 : box->currentIndex();
+    box->addItem(QString::fromStdString(item));
+    box->setCurrentIndex(selected);
+}
+
+int TComboBox::ItemCount() const {
+    return static_cast<QComboBox*>(Widget())->count();
+}
+
+std::string TComboBox::Item(int index) const {
+    return static_cast<QComboBox*>(Widget())->itemText(index).toStdString();
+}
+
+int TComboBox::ItemIndex() const {
+    return static_cast<QComboBox*>(Widget())->currentIndex();
+}
+
+void TComboBox::SetItemIndex(int index) {
+    static_cast<QComboBox*>(Widget())->setCurrentIndex(index);
+}

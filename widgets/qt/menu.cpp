@@ -1,0 +1,35 @@
+#include "widgets/menu.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+#include "widgets/form.h"
+#include "widgets/handler_guard.h"
+
+TMainMenu::TMainMenu(TForm* owner) : TComponent(owner), bar_(new QMenuBar(owner->Widget())) {
+    // The bar belongs to the window, never to a desktop-wide menu.
+    bar_->setNativeMenuBar(false);
+    owner->SetMenuBar(bar_);
+}
+
+TMainMenu::~TMainMenu() {
+    DestroyComponents();
+    delete bar_;
+}
+
+TMenuItem::TMenuItem(TMainMenu* menu) : TComponent(menu), action_(new QAction(menu->Bar())) {
+    menu->Bar()->addAction(action_);
+    QObject::connect(action_, &QAction::triggered, [this] { run_handler(OnClick); });
+}
+
+TMenuItem::~TMenuItem() {
+    delete action_;
+}
+
+void TMenuItem::SetCaption(const std::string& caption) {
+    action_->setText(QString::fromStdString(caption));
+}
+
+std::string TMenuItem::Caption() const {
+    return action_->text().toStdString();
+}

@@ -1,0 +1,35 @@
+#include "widgets/timer.h"
+
+#include <QTimer>
+
+#include "widgets/handler_guard.h"
+
+TTimer::TTimer(TComponent* owner) : TComponent(owner), timer_(new QTimer) {
+    QObject::connect(timer_, &QTimer::timeout, [this] { Tick(); });
+    Update();
+}
+
+TTimer::~TTimer() {
+    delete timer_;
+}
+
+void TTimer::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    Update();
+}
+
+void TTimer::SetInterval(int milliseconds) {
+    interval_ = milliseconds;
+    Update();
+}
+
+void TTimer::Tick() {
+    run_handler(OnTimer);
+}
+
+void TTimer::Update() {
+    timer_->stop();
+    if (enabled_ && interval_ > 0) {
+        timer_->start(interval_);
+    }
+}

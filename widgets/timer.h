@@ -1,0 +1,34 @@
+#pragma once
+// A repeating timer whose ticks arrive as events on the GUI thread, also inside modal loops.
+
+#include <functional>
+
+#include "widgets/component.h"
+
+class QTimer;
+
+class TTimer : public TComponent {
+public:
+    explicit TTimer(TComponent* owner);
+    ~TTimer() override;
+
+    std::function<void()> OnTimer;
+
+    bool Enabled() const { return enabled_; }
+    // Enabling starts a full interval: the first tick comes one interval later.
+    void SetEnabled(bool enabled);
+    int Interval() const { return interval_; }
+    void SetInterval(int milliseconds);
+
+    // Delivers one tick now, as the system timer does; for tests.
+    void Tick();
+    // For tests that look at the running timer.
+    QTimer* Handle() const { return timer_; }
+
+private:
+    void Update();
+
+    QTimer* timer_;
+    bool enabled_ = true;
+    int interval_ = 1000;
+};
