@@ -3,8 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/setup.sh
-ensure_packages
-build_tree build -DCMAKE_BUILD_TYPE=Release
+ensure_packages "${game_packages[@]}" "${test_packages[@]}"
+configure release build
+cmake --build --preset game
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display to open the window on: start ./run.sh from a desktop session, or under a virtual one with: xvfb-run ./run.sh" >&2

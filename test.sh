@@ -4,11 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/setup.sh
-ensure_packages
+ensure_packages "${game_packages[@]}" "${test_packages[@]}"
 
-build_tree build -DCMAKE_BUILD_TYPE=Release
-ctest --test-dir build --output-on-failure -j 2
-
-build_tree build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCUBE_SANITIZE=ON -DCUBE_BENCHMARKS=OFF
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0" \
-    UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j 2
+configure release build
+cmake --workflow --preset release
+configure asan build-asan
+cmake --workflow --preset asan

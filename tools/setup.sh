@@ -1,14 +1,16 @@
-# Shared by run.sh and test.sh: installs what a fresh Debian 12 machine lacks, then configures and
-# builds one build folder. Source it; do not run it.
+# Shared by run.sh and test.sh: installs what a fresh Debian 12 machine lacks and keeps the build
+# folders configured. Source it; do not run it.
 
-cube_packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-qpa-plugins
-               libxcb1-dev fonts-dejavu-core xvfb xauth xdotool x11-utils)
+# What building and starting the game needs, and what the tests need besides.
+game_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins fonts-liberation2)
+test_packages=(libgtest-dev libbenchmark-dev libxcb1-dev xvfb xauth xdotool x11-utils)
 
-# Installs the packages that dpkg does not list as installed; a second call installs nothing.
+# ensure_packages <package>...: installs those that dpkg does not list as installed; a second
+# call installs nothing.
 ensure_packages() {
     local missing=()
     local p
-    for p in "${cube_packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -19,12 +21,16 @@ ensure_packages() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 }
 
-# build_tree <folder> [cmake options...]: configures the folder once, then builds incrementally.
-build_tree() {
-    local dir=$1
-    shift
-    if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S . -B "$dir" "$@"
+# configure <preset> <folder>: configures the preset's build folder, every run (quick once done).
+# A folder that a failed or interrupted first configure left broken is cleared and configured anew.
+configure() {
+    local preset=$1 folder=$2
+    if ! cmake --preset "$preset" >/dev/null 2>&1; then
+        echo "Configuring $folder failed; starting that build folder afresh."
+        rm -rf "${folder:?}"
+        cmake --preset "$preset"
     fi
-    cmake --build "$dir" -j "$(nproc)"
 }
+
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}

@@ -1,0 +1,131 @@
+// Every text of the windows fits its control in the font that the machine really resolves for the
+// windows' narrow sans-serif face: a missing font fails here instead of in a player's eyes.
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtTest>
+#include <memory>
+
+#include "app/startup.h"
+#include "app/unit1.h"
+#include "app/unit2.h"
+#include "app/unit3.h"
+#include "app/unit4.h"
+#include "widgets/application.h"
+
+namespace {
+
+QString font_of(const QWidget* widget) {
+    const QFontInfo info(widget->font());
+    return QStringLiteral("%1 %2px").arg(info.family()).arg(info.pixelSize());
+}
+
+} // namespace
+
+class TextFitTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TApplication> app_;
+
+private slots:
+    void init() {
+        app_ = std::make_unique<TApplication>();
+        create_windows();
+    }
+    void cleanup() { app_.reset(); }
+
+    void labelsFitTheirBounds() {
+        for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3)}) {
+            const auto labels = form->Widget()->findChildren<QLabel*>();
+            QVERIFY(!labels.isEmpty());
+            for (const QLabel* label : labels) {
+                qInfo("\"%s\" in %s", qPrintable(label->text()), qPrintable(font_of(label)));
+                const QSize text = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+                const QRect room = label->contentsRect();
+                QVERIFY2(text.width() <= room.width() && text.height() <= room.height(),
+                         qPrintable(QStringLiteral("\"%1\" needs %2 x %3 in %4, has %5 x %6")
+                                        .arg(label->text())
+                                        .arg(text.width())
+                                        .arg(text.height())
+                                        .arg(font_of(label))
+                                        .arg(room.width())
+                                        .arg(room.height())));
+            }
+        }
+    }
+
+    void buttonCaptionsFitTheirButtons() {
+        for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3)}) {
+            const auto buttons = form->Widget()->findChildren<QPushButton*>();
+            QCOMPARE(buttons.size(), 2);
+            for (const QPushButton* button : buttons) {
+                // The caption and its glyph, with the style's margin on either side.
+                QSize content = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+                if (!button->icon().isNull()) {
+                    content.rwidth() += button->iconSize().width() + 4;
+                }
+                const int margin =
+                    button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+                const QSize needed(content.width() + 2 * margin, content.height());
+                QVERIFY2(needed.width() <= button->width() && content.height() <= button->height(),
+                         qPrintable(QStringLiteral("\"%1\" needs %2 px wide in %3, has %4")
+                                        .arg(button->text())
+                                        .arg(needed.width())
+                                        .arg(font_of(button))
+                                        .arg(button->width())));
+            }
+        }
+    }
+
+    // Each of the help's five lines fits the window's width: none wraps.
+    void helpLinesDoNotWrap() {
+        Form4->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form4->Widget()));
+        const auto* memo = Form4->Widget()->findChild<QPlainTextEdit*>();
+        QVERIFY(memo != nullptr);
+        int blocks = 0;
+        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+            ++blocks;
+            QVERIFY2(block.layout()->lineCount() == 1,
+                     qPrintable(QStringLiteral("\"%1\" wraps into %2 lines in %3")
+                                    .arg(block.text())
+                                    .arg(block.layout()->lineCount())
+                                    .arg(font_of(memo))));
+        }
+        QCOMPARE(blocks, 5);
+    }
+
+    // The four commands stand side by side in one row of the bar, each wide enough for its text.
+    void menuCommandsFitInOneRow() {
+        Form1->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1->Widget()));
+        const auto* bar = Form1->Widget()->findChild<QMenuBar*>();
+        QVERIFY(bar != nullptr);
+        QCOMPARE(bar->actions().size(), 4);
+        int right = 0;
+        for (QAction* action : bar->actions()) {
+            const QRect item = bar->actionGeometry(action);
+            const int text = bar->fontMetrics().horizontalAdvance(action->text());
+            QVERIFY2(item.top() == bar->actionGeometry(bar->actions().front()).top() &&
+                         item.left() >= right && item.right() < bar->width() &&
+                         text <= item.width(),
+                     qPrintable(QStringLiteral("\"%1\" (%2 px in %3) is drawn at %4..%5 of %6")
+                                    .arg(action->text())
+                                    .arg(text)
+                                    .arg(font_of(bar))
+                                    .arg(item.left())
+                                    .arg(item.right())
+                                    .arg(bar->width())));
+            right = item.right();
+        }
+    }
+};
+
+QTEST_MAIN(TextFitTest)
+#include "text_fit_qtest.moc"
