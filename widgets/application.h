@@ -32,6 +32,9 @@ public:
 
     // Shows the main form and processes events until it closes.
     void Run();
+    // Handles the events waiting now (painting, timer ticks, input to a modal window) and returns;
+    // for long work done in the event handlers' thread.
+    void ProcessMessages();
     // Ends Run.
     void Terminate();
     // Shows the exception's message in the error box.

@@ -52,6 +52,12 @@ public:
     // Shows the window and returns when it closes, with its modal result (the close box and
     // the Esc key of a form with a cancel button give mrCancel).
     int ShowModal();
+    // Shows the window modal to the rest of the program without waiting for it to close: input to
+    // the other windows is refused, not kept for later, while the caller works on and lets the
+    // events through with Application->ProcessMessages(). ModalResult starts at mrNone and takes
+    // the result of a button, the Esc key or the close box. EndModal hides the window.
+    void BeginModal();
+    void EndModal();
     void Close();
     bool Visible() const;
     int ModalResult() const { return modal_result_; }

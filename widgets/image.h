@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "widgets/control.h"
 #include "raster/picture_view.h"
+#include "widgets/control.h"
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle, mbExtra1, mbExtra2 };
 

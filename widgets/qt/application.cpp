@@ -52,6 +52,10 @@ void TApplication::Run() {
     QApplication::exec();
 }
 
+void TApplication::ProcessMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 void TApplication::Terminate() {
     QCoreApplication::quit();
 }

@@ -157,6 +157,20 @@ int TForm::ShowModal() {
     return modal_result_;
 }
 
+void TForm::BeginModal() {
+    PrepareShowing();
+    modal_result_ = mrNone;
+    window_->setWindowModality(Qt::ApplicationModal);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void TForm::EndModal() {
+    window_->hide();
+    window_->setWindowModality(Qt::NonModal);
+}
+
 void TForm::Close() {
     window_->close();
 }
