@@ -10,7 +10,7 @@
 
 namespace permuted_shuffle {
 
-// Follow<Edge, Steps>::run(from, table, count) makes count random turns on `from` (slot d holds
+// Follow<Edge, Mode>::run(from, table, count) makes count random turns on `from` (slot d holds
 // the index of the cell whose colour is at d), drawing from the generator as draw_random would.
 template <template <int, int> class Follow> void random_turns(cube& c, int count) {
     namespace tp = turn_permutations;
@@ -19,16 +19,13 @@ template <template <int, int> class Follow> void random_turns(cube& c, int count
         from[d] = static_cast<std::uint8_t>(d);
     }
     const tp::table& table = tp::of(c);
-    const bool steps_of_band = c.mode == cube::mode_band_step;
-    if (c.n == 2) {
-        steps_of_band
-            ? Follow<2, tp::largest_steps(2, cube::mode_band_step)>::run(from, table, count)
-            : Follow<2, 3>::run(from, table, count);
-    } else {
-        steps_of_band
-            ? Follow<3, tp::largest_steps(3, cube::mode_band_step)>::run(from, table, count)
-            : Follow<3, 3>::run(from, table, count);
-    }
+    // Edge and mode known at compile time make every remainder a multiplication by a constant.
+    using run_type = void (*)(std::uint8_t*, const tp::table&, int);
+    constexpr run_type runs[2][3] = {
+        {Follow<2, 0>::run, Follow<2, 1>::run, Follow<2, 2>::run},
+        {Follow<3, 0>::run, Follow<3, 1>::run, Follow<3, 2>::run},
+    };
+    runs[c.n - 2][c.mode](from, table, count);
     const int n = c.n;
     TColor before[tp::slots];
     for (int f = 0; f < 6; ++f) {
@@ -47,7 +44,9 @@ template <template <int, int> class Follow> void random_turns(cube& c, int count
     }
 }
 
-// With AVX-512 VBMI; for a cube whose edge fits and mode is 0, 1 or 2, and count > 0.
+// For a cube whose edge fits and mode is 0, 1 or 2, and count > 0; the processor must have the
+// instructions each names.
 void random_turns_vbmi(cube& c, int count);
+void random_turns_ssse3(cube& c, int count);
 
 } // namespace permuted_shuffle

@@ -25,12 +25,15 @@ namespace wyrand {
 // What the state moves on by at each draw.
 inline constexpr std::uint64_t step = 0xA0761D6478BD642Fu;
 
+// What the state is multiplied by, after this is XORed into it.
+inline constexpr std::uint64_t mix = 0xE7037ED1A0B428DBu;
+
 // The value drawn when the state has just become s: one 64 x 64 to 128-bit multiplication mixes
 // it, and the top 31 bits are kept. Values depend on the state alone, so a loop that keeps its
 // own copy of the state can compute several ahead.
 inline std::int32_t value_at(std::uint64_t s) {
     __extension__ using wide = unsigned __int128;
-    const wide product = static_cast<wide>(s) * (s ^ 0xE7037ED1A0B428DBu);
+    const wide product = static_cast<wide>(s) * (s ^ mix);
     const auto mixed =
         static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
     return static_cast<std::int32_t>(mixed >> 33);

@@ -57,10 +57,17 @@ template <int Edge> void random_turns(cube& c, int count) {
 void cube::shuffle(int count) {
     // Small cubes follow cell indices instead of colours, unless tests script the draws.
     const bool known_mode = mode == mode_band || mode == mode_standard || mode == mode_band_step;
-    if (count > 0 && known_mode && turn_permutations::fits(n) && random_detail::script == nullptr &&
-        shuffle_path_in_use() == shuffle_path::vbmi_permutes) {
-        permuted_shuffle::random_turns_vbmi(*this, count);
-        return;
+    if (count > 0 && known_mode && turn_permutations::fits(n) && random_detail::script == nullptr) {
+        switch (shuffle_path_in_use()) {
+        case shuffle_path::vbmi_permutes:
+            permuted_shuffle::random_turns_vbmi(*this, count);
+            return;
+        case shuffle_path::ssse3_permutes:
+            permuted_shuffle::random_turns_ssse3(*this, count);
+            return;
+        case shuffle_path::cell_turns:
+            break;
+        }
     }
     // The program's own cube gets moves laid out for its edge.
     if (n == 3) {

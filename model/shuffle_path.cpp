@@ -1,5 +1,7 @@
 #include "model/shuffle_path.h"
 
+#include <initializer_list>
+
 namespace {
 // Asked lazily: the processor's features are known only once the program runs.
 bool chosen = false;
@@ -11,6 +13,8 @@ bool processor_runs(shuffle_path path) {
     case shuffle_path::vbmi_permutes:
         return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
                __builtin_cpu_supports("avx512vbmi");
+    case shuffle_path::ssse3_permutes:
+        return __builtin_cpu_supports("ssse3");
     case shuffle_path::cell_turns:
     default:
         return true;
@@ -18,8 +22,12 @@ bool processor_runs(shuffle_path path) {
 }
 
 shuffle_path fastest_shuffle_path() {
-    return processor_runs(shuffle_path::vbmi_permutes) ? shuffle_path::vbmi_permutes
-                                                       : shuffle_path::cell_turns;
+    for (const shuffle_path path : {shuffle_path::vbmi_permutes, shuffle_path::ssse3_permutes}) {
+        if (processor_runs(path)) {
+            return path;
+        }
+    }
+    return shuffle_path::cell_turns;
 }
 
 void use_shuffle_path(shuffle_path path) {

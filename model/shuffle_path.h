@@ -4,8 +4,9 @@
 // run time, and tests force each path in turn.
 
 enum class shuffle_path {
-    cell_turns,    // each turn moves the colours at once; the x86-64 baseline
-    vbmi_permutes, // edges 2 and 3: one AVX-512 VBMI byte permute per turn
+    cell_turns,     // each turn moves the colours at once; the x86-64 baseline
+    ssse3_permutes, // edges 2 and 3: sixteen SSSE3 byte shuffles per turn
+    vbmi_permutes,  // edges 2 and 3: one AVX-512 VBMI byte permute per turn
 };
 
 // Whether this processor can run the path.

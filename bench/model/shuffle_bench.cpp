@@ -6,6 +6,7 @@
 
 #include "model/cube.h"
 #include "model/random.h"
+#include "model/shuffle_path.h"
 
 namespace {
 
@@ -45,6 +46,26 @@ void plain_shuffle_turns(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * turns);
 }
 
+// Argument: a shuffle_path, forced for 1,000,000 turns of the edge-3 cube in the standard mode,
+// to show what the fallbacks give on processors without the faster instructions.
+void shuffle_turns_on_path(benchmark::State& state) {
+    const auto path = static_cast<shuffle_path>(state.range(0));
+    if (!processor_runs(path)) {
+        state.SkipWithError("this processor does not run the path");
+        return;
+    }
+    const int turns = 1'000'000;
+    use_shuffle_path(path);
+    seed_random();
+    const auto c = std::make_unique<cube>(3, cube::mode_standard);
+    for (auto _ : state) {
+        c->shuffle(turns);
+        benchmark::DoNotOptimize(c->cells);
+    }
+    use_shuffle_path(fastest_shuffle_path());
+    state.SetItemsProcessed(state.iterations() * turns);
+}
+
 BENCHMARK(shuffle_turns)
     ->ArgNames({"n", "mode", "turns"})
     ->ArgsProduct({{3, 50},
@@ -60,6 +81,12 @@ BENCHMARK(shuffle_turns)
 BENCHMARK(plain_shuffle_turns)
     ->ArgNames({"n", "mode", "turns"})
     ->Args({3, cube::mode_standard, 10'000'000})
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(shuffle_turns_on_path)
+    ->ArgName("path")
+    ->DenseRange(static_cast<int>(shuffle_path::cell_turns),
+                 static_cast<int>(shuffle_path::vbmi_permutes))
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

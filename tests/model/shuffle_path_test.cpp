@@ -63,12 +63,20 @@ struct scramble_way {
 };
 
 const scramble_way ways[] = {
-    {"fastest path", [](cube& c, int turns) { c.shuffle(turns); }},
-    {"cell turns forced",
+    {"fastest path",
+     [](cube& c, int turns) {
+         use_shuffle_path(fastest_shuffle_path());
+         c.shuffle(turns);
+     }},
+    {"cell turns (the baseline) forced",
      [](cube& c, int turns) {
          use_shuffle_path(shuffle_path::cell_turns);
          c.shuffle(turns);
-         use_shuffle_path(fastest_shuffle_path());
+     }},
+    {"SSSE3 permutes forced",
+     [](cube& c, int turns) {
+         use_shuffle_path(shuffle_path::ssse3_permutes);
+         c.shuffle(turns);
      }},
     {"through an empty draw script",
      [](cube& c, int turns) {
@@ -85,7 +93,8 @@ protected:
 TEST_F(FastShuffle, PathsCanBeForcedAndTheBaselineAlwaysRuns) {
     EXPECT_TRUE(processor_runs(shuffle_path::cell_turns));
     EXPECT_TRUE(processor_runs(fastest_shuffle_path()));
-    for (const shuffle_path path : {shuffle_path::cell_turns, shuffle_path::vbmi_permutes}) {
+    for (const shuffle_path path :
+         {shuffle_path::cell_turns, shuffle_path::ssse3_permutes, shuffle_path::vbmi_permutes}) {
         use_shuffle_path(path);
         EXPECT_EQ(shuffle_path_in_use(), processor_runs(path) ? path : fastest_shuffle_path());
     }
