@@ -21,6 +21,12 @@ public:
         return x - quotient * d;
     }
 
+    // For remainders worked out elsewhere, as in vector lanes: the quotient is
+    // (x * multiplier()) >> shift_count(), and the multiplier is below 2^32.
+    constexpr std::uint64_t multiplier() const { return magic; }
+    constexpr int shift_count() const { return shift; }
+    constexpr std::uint32_t divisor() const { return d; }
+
 private:
     std::uint64_t magic = 0;
     std::uint32_t d;

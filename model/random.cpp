@@ -31,6 +31,10 @@ void seed_random() {
     random_detail::state = static_cast<std::uint64_t>(std::time(nullptr));
 }
 
+void seed_random(unsigned long long seed) {
+    random_detail::state = seed;
+}
+
 int randbelow(int n) {
     if (n == 0) {
         return 0;

@@ -20,6 +20,27 @@ extern random_script* script;
 std::int32_t scripted_draw();
 } // namespace random_detail
 
+namespace wyrand {
+
+// What the state moves on by at each draw.
+inline constexpr std::uint64_t step = 0xA0761D6478BD642Fu;
+
+// What the state is multiplied by, after this is XORed into it.
+inline constexpr std::uint64_t mix = 0xE7037ED1A0B428DBu;
+
+// The value drawn when the state has just become s: one 64 x 64 to 128-bit multiplication mixes
+// it, and the top 31 bits are kept. Values depend on the state alone, so a loop that keeps its
+// own copy of the state can compute several ahead.
+inline std::int32_t value_at(std::uint64_t s) {
+    __extension__ using wide = unsigned __int128;
+    const wide product = static_cast<wide>(s) * (s ^ mix);
+    const auto mixed =
+        static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
+    return static_cast<std::int32_t>(mixed >> 33);
+}
+
+} // namespace wyrand
+
 // The generator's next value, 0 .. 2^31-1: a wyrand step (a Weyl sequence mixed by one 64 x 64
 // to 128-bit multiplication), keeping the top 31 bits. Its short path from state to value lets
 // the random turns start each turn's moves early.
@@ -27,10 +48,5 @@ inline std::int32_t draw_random() {
     if (random_detail::script != nullptr) [[unlikely]] {
         return random_detail::scripted_draw();
     }
-    __extension__ using wide = unsigned __int128;
-    const std::uint64_t s = (random_detail::state += 0xA0761D6478BD642Fu);
-    const wide product = static_cast<wide>(s) * (s ^ 0xE7037ED1A0B428DBu);
-    const auto mixed =
-        static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
-    return static_cast<std::int32_t>(mixed >> 33);
+    return wyrand::value_at(random_detail::state += wyrand::step);
 }

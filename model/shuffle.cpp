@@ -1,14 +1,15 @@
 // Random layer turns: axis, count and layer drawn in this order for every turn.
 
 #include "model/cube.h"
+#include "model/drawn_axes.h"
 #include "model/exact_divisor.h"
 #include "model/layer_turns.h"
+#include "model/permuted_shuffle.h"
 #include "model/random_source.h"
+#include "model/shuffle_path.h"
+#include "model/turn_permutations.h"
 
 namespace {
-
-// Indexed by the drawn axis.
-constexpr const axes::axis* drawn_axes[3] = {&axes::axis03, &axes::axis24, &axes::axis15};
 
 // randbelow(d) for a divisor fixed in advance.
 int draw_below(const exact_divisor& d) {
@@ -54,6 +55,20 @@ template <int Edge> void random_turns(cube& c, int count) {
 } // namespace
 
 void cube::shuffle(int count) {
+    // Small cubes follow cell indices instead of colours, unless tests script the draws.
+    const bool known_mode = mode == mode_band || mode == mode_standard || mode == mode_band_step;
+    if (count > 0 && known_mode && turn_permutations::fits(n) && random_detail::script == nullptr) {
+        switch (shuffle_path_in_use()) {
+        case shuffle_path::vbmi_permutes:
+            permuted_shuffle::random_turns_vbmi(*this, count);
+            return;
+        case shuffle_path::ssse3_permutes:
+            permuted_shuffle::random_turns_ssse3(*this, count);
+            return;
+        case shuffle_path::cell_turns:
+            break;
+        }
+    }
     // The program's own cube gets moves laid out for its edge.
     if (n == 3) {
         random_turns<3>(*this, count);

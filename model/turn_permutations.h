@@ -1,0 +1,47 @@
+#pragma once
+// The random turns of a small cube as permutations of its cells, so that a scramble can follow
+// where each cell's colour goes with byte shuffles and move the colours once at the end.
+
+#include <cstdint>
+
+#include "model/cube.h"
+
+namespace turn_permutations {
+
+// Cubes whose 6*N*N cells have indices that fit in one 64-byte vector: edges 2 and 3.
+inline constexpr int slots = 64;
+constexpr bool fits(int n) {
+    return n >= 2 && 6 * n * n <= slots;
+}
+
+// Index of cell (f, i, j) of a cube of edge n: its place when the used cells are laid out face by
+// face and row by row.
+constexpr int index_of(int n, int f, int i, int j) {
+    return (f * n + i) * n + j;
+}
+
+// After the turn, slot d holds what slot from[d] held before. Slots past the used cells keep
+// their own contents.
+struct alignas(slots) permutation {
+    std::uint8_t from[slots];
+};
+
+// Counts a random turn can draw: up to three quarter turns, or 4N-1 one-cell steps of a band.
+constexpr int largest_steps(int n, int mode) {
+    return mode == cube::mode_band_step ? 4 * n - 1 : 3;
+}
+
+inline constexpr int most_turns = 3 * largest_steps(3, cube::mode_band_step) * 3;
+
+// Every random turn of one edge and mode, at index (axis * steps + count - 1) * N + layer, with
+// the axes numbered as the scramble draws them.
+struct table {
+    permutation turns[most_turns];
+};
+
+// The table of the edge and mode of `c` (an edge that fits, mode 0, 1 or 2). Made on first use
+// by the layer turns themselves, on cells labelled with their indices, so it cannot drift from
+// them.
+const table& of(const cube& c);
+
+} // namespace turn_permutations

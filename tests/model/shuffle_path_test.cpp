@@ -1,0 +1,159 @@
+// Every way of making the random turns against the plain one: each value drawn by randbelow,
+// each turn made by the public layer turn.
+
+#include <climits>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cube_cells.h"
+#include "model/cube.h"
+#include "model/random.h"
+#include "model/shuffle_path.h"
+#include "scripted_draws.h"
+
+namespace {
+
+constexpr int edges[] = {2, 3, 4, 5, 50};
+constexpr int modes[] = {cube::mode_band, cube::mode_standard, cube::mode_band_step};
+constexpr std::uint64_t seeds[] = {0, 1, 1700000000, 0x9E3779B97F4A7C15u, ~std::uint64_t{0}};
+
+void plain_random_turns(cube& c, int turns) {
+    const int largest = c.mode == cube::mode_band_step ? 4 * c.n - 1 : 3;
+    for (int t = 0; t < turns; ++t) {
+        const int axis = randbelow(3);
+        const int count = randbelow(largest) + 1;
+        const int layer = randbelow(c.n);
+        all_axes[2 - axis].twist(c, layer, count); // drawn 0, 1, 2: twist03, twist24, twist15
+    }
+}
+
+// The next raw values of the generator, to show where a scramble left it.
+std::vector<int> next_values() {
+    return {randbelow(INT_MIN), randbelow(INT_MIN), randbelow(INT_MIN)};
+}
+
+// Cells holding whatever values, many of them alike, as a caller may put there.
+std::unique_ptr<cube> arbitrary_cube(int n, int mode, std::uint64_t seed) {
+    auto c = make_cube(n, mode);
+    std::uint64_t x = seed ^ 0x2545F4914F6CDD1Du;
+    for (int f = 0; f < 6; ++f) {
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                x = x * 6364136223846793005u + 1442695040888963407u;
+                const auto value = static_cast<TColor>(x >> 32);
+                c->cells[f][i][j] = (x >> 20) % 3 == 0 ? value % 4 : value;
+            }
+        }
+    }
+    return c;
+}
+
+std::unique_ptr<cube> start_cube(bool arbitrary, int n, int mode, std::uint64_t seed) {
+    return arbitrary ? arbitrary_cube(n, mode, seed) : labelled_cube(n, mode);
+}
+
+// Ways of asking for the scramble, all of which must give the plain scramble's cube.
+struct scramble_way {
+    const char* name;
+    void (*run)(cube& c, int turns);
+};
+
+const scramble_way ways[] = {
+    {"fastest path",
+     [](cube& c, int turns) {
+         use_shuffle_path(fastest_shuffle_path());
+         c.shuffle(turns);
+     }},
+    {"cell turns (the baseline) forced",
+     [](cube& c, int turns) {
+         use_shuffle_path(shuffle_path::cell_turns);
+         c.shuffle(turns);
+     }},
+    {"SSSE3 permutes forced",
+     [](cube& c, int turns) {
+         use_shuffle_path(shuffle_path::ssse3_permutes);
+         c.shuffle(turns);
+     }},
+    {"through an empty draw script",
+     [](cube& c, int turns) {
+         const scripted_draws draws({});
+         c.shuffle(turns);
+     }},
+};
+
+class FastShuffle : public ::testing::Test {
+protected:
+    void TearDown() override { use_shuffle_path(fastest_shuffle_path()); }
+};
+
+TEST_F(FastShuffle, PathsCanBeForcedAndTheBaselineAlwaysRuns) {
+    EXPECT_TRUE(processor_runs(shuffle_path::cell_turns));
+    EXPECT_TRUE(processor_runs(fastest_shuffle_path()));
+    for (const shuffle_path path :
+         {shuffle_path::cell_turns, shuffle_path::ssse3_permutes, shuffle_path::vbmi_permutes}) {
+        use_shuffle_path(path);
+        EXPECT_EQ(shuffle_path_in_use(), processor_runs(path) ? path : fastest_shuffle_path());
+    }
+}
+
+TEST_F(FastShuffle, EveryWayEqualsThePlainScrambleAndLeavesTheGeneratorAlike) {
+    for (const int n : edges) {
+        for (const int mode : modes) {
+            for (const bool arbitrary : {false, true}) {
+                for (const std::uint64_t seed : seeds) {
+                    const int turns = n == 50 ? 150 : 400;
+                    const auto expected = start_cube(arbitrary, n, mode, seed);
+                    seed_random(seed);
+                    plain_random_turns(*expected, turns);
+                    const std::vector<int> expected_next = next_values();
+                    for (const scramble_way& way : ways) {
+                        SCOPED_TRACE(testing::Message()
+                                     << way.name << ": n=" << n << " mode=" << mode << " seed="
+                                     << seed << (arbitrary ? " arbitrary cells" : " labelled"));
+                        const auto c = start_cube(arbitrary, n, mode, seed);
+                        seed_random(seed);
+                        way.run(*c, turns);
+                        ASSERT_EQ(next_values(), expected_next);
+                        ASSERT_EQ(first_difference(*c, *expected), "");
+                        ASSERT_TRUE(outside_untouched(*c, sentinel));
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(FastShuffle, ScrambleInPiecesEqualsOneScramble) {
+    const int turns = 300;
+    const std::vector<int> pieces[] = {
+        {0, 300}, {300, 0}, {1, 299}, {299, 1}, {150, 150}, {7, 64, 1, 228}, {-3, 300, INT_MIN},
+    };
+    for (const int n : {2, 3, 4, 50}) {
+        for (const int mode : modes) {
+            for (const std::uint64_t seed : seeds) {
+                const auto expected = arbitrary_cube(n, mode, seed);
+                seed_random(seed);
+                plain_random_turns(*expected, turns);
+                const std::vector<int> expected_next = next_values();
+                for (const std::vector<int>& counts : pieces) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "n=" << n << " mode=" << mode << " seed=" << seed
+                                 << " first piece " << counts[0] << " of " << counts.size());
+                    const auto c = arbitrary_cube(n, mode, seed);
+                    seed_random(seed);
+                    for (const int count : counts) {
+                        c->shuffle(count);
+                    }
+                    ASSERT_EQ(next_values(), expected_next);
+                    ASSERT_EQ(first_difference(*c, *expected), "");
+                }
+            }
+        }
+    }
+}
+
+} // namespace
