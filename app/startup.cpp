@@ -4,9 +4,6 @@
 #include <exception>
 
 #include "app/unit1.h"
-#include "app/unit2.h"
-#include "app/unit3.h"
-#include "app/unit4.h"
 #include "widgets/application.h"
 #include "widgets/display.h"
 #include "widgets/error_box.h"
@@ -14,9 +11,6 @@
 void create_windows() {
     Application->Initialize();
     Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
 }
 
 int run_game(int argc, char* argv[]) {

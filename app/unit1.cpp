@@ -17,6 +17,20 @@
 
 TForm1* Form1 = nullptr;
 
+namespace {
+
+// The secondary windows are built when first needed rather than at start: nothing shows before
+// then, and the game starts leaner. Once built, a window is only hidden, so its controls keep what
+// the player entered.
+template <class T> T* built(T*& form) {
+    if (form == nullptr) {
+        Application->CreateForm(form);
+    }
+    return form;
+}
+
+} // namespace
+
 TForm1::TForm1() {
     im = new TImage(this);
     im->SetAlign(alClient);
@@ -75,7 +89,7 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::N1Click() {
-    Form3->ShowModal();
+    built(Form3)->ShowModal();
     if (Form3->ModalResult() == mrOk) {
         Scramble(Form3->se->Value());
         phase = 1;
@@ -114,10 +128,7 @@ void TForm1::Scramble(int count) {
             if (elapsed / done * count <= patience) {
                 continue;
             }
-            if (Form5 == nullptr) {
-                Application->CreateForm(Form5);
-            }
-            Form5->BeginModal();
+            built(Form5)->BeginModal();
             showing = true;
         }
         Form5->ShowProgress(done, count);
@@ -147,7 +158,7 @@ void TForm1::N3Click() {
 }
 
 void TForm1::N4Click() {
-    Form4->Show();
+    built(Form4)->Show();
 }
 
 void TForm1::imMouseDown(TMouseButton, TShiftState, int X, int Y) {

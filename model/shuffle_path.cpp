@@ -8,19 +8,6 @@ bool chosen = false;
 shuffle_path in_use = shuffle_path::cell_turns;
 } // namespace
 
-bool processor_runs(shuffle_path path) {
-    switch (path) {
-    case shuffle_path::vbmi_permutes:
-        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-               __builtin_cpu_supports("avx512vbmi");
-    case shuffle_path::ssse3_permutes:
-        return __builtin_cpu_supports("ssse3");
-    case shuffle_path::cell_turns:
-    default:
-        return true;
-    }
-}
-
 shuffle_path fastest_shuffle_path() {
     for (const shuffle_path path : {shuffle_path::vbmi_permutes, shuffle_path::ssse3_permutes}) {
         if (processor_runs(path)) {

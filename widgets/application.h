@@ -2,6 +2,7 @@
 // The application object: owns the toolkit's application and the forms, runs the event loop
 // until the main form closes, and shows exceptions.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,10 +24,11 @@ public:
     void Initialize();
 
     // Creates a form of class T, stores it in form and runs its OnCreate. The first form
-    // created is the main form: closing it ends Run.
+    // created is the main form: closing it ends Run. When the application destroys the form,
+    // form is set back to null.
     template <class T> void CreateForm(T*& form) {
         form = new T();
-        Adopt(form);
+        Adopt(form, [&form] { form = nullptr; });
         form->DoCreate();
     }
 
@@ -43,10 +45,11 @@ public:
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
 
 private:
-    void Adopt(TForm* form);
+    void Adopt(TForm* form, std::function<void()> forget);
 
     std::unique_ptr<QApplication> toolkit_;
     std::vector<TForm*> forms_;
+    std::vector<std::function<void()>> forget_; // clears the variable of each form
 };
 
 extern TApplication* Application;

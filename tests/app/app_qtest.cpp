@@ -125,9 +125,10 @@ private slots:
         QVERIFY(!Form1->Timer1->Enabled());
         QCOMPARE(Form1->Timer1->Interval(), 1000);
         QVERIFY(Form1->Visible());
-        QVERIFY(!Form2->Visible());
-        QVERIFY(!Form3->Visible());
-        QVERIFY(!Form4->Visible());
+        // The other windows are built when first opened.
+        QVERIFY(Form2 == nullptr);
+        QVERIFY(Form3 == nullptr);
+        QVERIFY(Form4 == nullptr);
         QCOMPARE(Form1->im->Width(), 490);
         QCOMPARE(Form1->im->Height(), 301);
         QCOMPARE(view_image, Form1->im->View());
@@ -278,7 +279,7 @@ private slots:
         QCOMPARE(thecube->mode, cube::mode_standard);
         QCOMPARE(phase, 1);
         QCOMPARE(redraws(), 1);
-        QVERIFY(!Form2->Visible());
+        QVERIFY(Form2 == nullptr);
     }
 
     void resetKeepsRandomTurnsRunning() {
@@ -394,6 +395,8 @@ private slots:
     }
 
     void sizeWindowIsBuiltWithItsRange() {
+        Application->CreateForm(Form2);
+        QVERIFY(!Form2->Visible());
         QCOMPARE(Form2->Caption(), std::string("Собрать"));
         QCOMPARE(Form2->ClientWidth(), 275);
         QCOMPARE(Form2->ClientHeight(), 108);
@@ -423,6 +426,7 @@ private slots:
         QTest::newRow("Up from 99") << "99" << int(Qt::Key_Up) << "50";
     }
     void sizeWindowSpinEditStaysIn2To50() {
+        Application->CreateForm(Form2);
         QFETCH(QString, text);
         QFETCH(int, key);
         QFETCH(QString, after);
@@ -432,6 +436,7 @@ private slots:
     }
 
     void scrambleDialogIsBuilt() {
+        Application->CreateForm(Form3);
         QCOMPARE(Form3->Caption(), std::string("Запутать"));
         QCOMPARE(Form3->ClientWidth(), 277);
         QCOMPARE(Form3->ClientHeight(), 81);
@@ -447,6 +452,7 @@ private slots:
     }
 
     void helpWindowHoldsTheFiveLines() {
+        Application->CreateForm(Form4);
         QCOMPARE(Form4->Caption(), std::string("Справка"));
         QCOMPARE(Form4->Memo1->Lines(),
                  (std::vector<std::string>{

@@ -121,10 +121,7 @@ private slots:
         ops_.clear();
         Form1->im->Canvas()->Trace = &ops_;
     }
-    void cleanup() {
-        app_.reset();
-        Form5 = nullptr;
-    }
+    void cleanup() { app_.reset(); }
 
     // The default count looks as it always did: no progress window, one redraw.
     void shortScrambleShowsNoProgress() {
@@ -184,10 +181,10 @@ private slots:
         const cube before = *thecube;
         const std::uint64_t state = random_detail::state;
         Form1->Timer1->SetInterval(1);
-        Form1->N3->Action()->trigger();
         long long done = 0;
         scramble("2000000000", [&] {
-            QTest::qWait(30); // many timer intervals
+            Form1->N3->Action()->trigger(); // random turns on, once the scramble runs
+            QTest::qWait(30);               // many timer intervals
             done = shown_done();
             cancel();
         });

@@ -37,6 +37,9 @@ private slots:
     void init() {
         app_ = std::make_unique<TApplication>();
         create_windows();
+        Application->CreateForm(Form2);
+        Application->CreateForm(Form3);
+        Application->CreateForm(Form4);
     }
     void cleanup() { app_.reset(); }
 

@@ -29,6 +29,8 @@ TApplication::~TApplication() {
         forms_.pop_back();
         form->DoDestroy();
         delete form;
+        forget_.back()();
+        forget_.pop_back();
     }
     if (Application == this) {
         Application = nullptr;
@@ -40,8 +42,9 @@ void TApplication::Initialize() {
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void TApplication::Adopt(TForm* form) {
+void TApplication::Adopt(TForm* form, std::function<void()> forget) {
     forms_.push_back(form);
+    forget_.push_back(std::move(forget));
 }
 
 void TApplication::Run() {
