@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "widgets/form.h"
+#include "widgets/qt/native.h"
 #include "widgets/whole_number.h"
 
 namespace {
@@ -45,13 +46,13 @@ private:
 };
 
 SpinWidget* spin_of(const TControl& control) {
-    return static_cast<SpinWidget*>(control.Widget());
+    return static_cast<SpinWidget*>(qt_widget(&control));
 }
 
 } // namespace
 
 TCSpinEdit::TCSpinEdit(TForm* owner) : TControl(owner) {
-    Attach(new SpinWidget(this, owner->ClientArea()));
+    Attach(new Impl{new SpinWidget(this, qt_client_area(owner))});
     SetText("0");
 }
 
