@@ -31,8 +31,9 @@ bool same_cells(const cube& a, const cube& b) {
 
 int main(int argc, char* argv[]) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: native_picture <out.rgba> <width> <height> [drag x1 y1 x2 y2 | "
-                             "reset]... [--time]\n");
+        std::fprintf(stderr,
+                     "usage: native_picture <out.rgba> <width> <height> [drag x1 y1 x2 y2 | "
+                     "reset]... [--time]\n");
         return 2;
     }
     const int width = std::atoi(argv[2]);
