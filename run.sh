@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Builds the game if needed and starts it.
+# Builds the game if needed and starts it; with --web [--port N], builds the browser version and
+# serves it on 127.0.0.1 instead.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/setup.sh
+if [ "${1:-}" = "--web" ]; then
+    . tools/web.sh
+    ensure_web_packages
+    build_site build-web
+    serve_site build-web/site "$([ "${2:-}" = "--port" ] && echo "${3:?}" || echo 8000)"
+    exit 0
+fi
 ensure_packages "${game_packages[@]}" "${test_packages[@]}"
 configure release build
 cmake --build --preset game

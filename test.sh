@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . tools/setup.sh
 ensure_packages "${game_packages[@]}" "${test_packages[@]}"
+. tools/web.sh
+ensure_web_packages
 
 configure release build
 cmake --workflow --preset release

@@ -9,10 +9,11 @@
 #include "widgets/exception.h"
 #include "widgets/form.h"
 
-class QApplication;
-
 class TApplication {
 public:
+    // The front end's application; each front end defines it.
+    struct Impl;
+
     // Creates the toolkit's application unless one exists already (as in tests).
     TApplication(int& argc, char** argv);
     TApplication();
@@ -47,7 +48,7 @@ public:
 private:
     void Adopt(TForm* form, std::function<void()> forget);
 
-    std::unique_ptr<QApplication> toolkit_;
+    std::unique_ptr<Impl> toolkit_;
     std::vector<TForm*> forms_;
     std::vector<std::function<void()>> forget_; // clears the variable of each form
 };

@@ -4,13 +4,15 @@
 
 #include "widgets/component.h"
 
-class QWidget;
 class TForm;
 
 enum TAlign { alNone, alClient };
 
 class TControl : public TComponent {
 public:
+    // The front end's native control; each front end defines it.
+    struct Impl;
+
     explicit TControl(TForm* owner);
     ~TControl() override;
 
@@ -27,17 +29,18 @@ public:
     void SetFontHeight(int height);
 
     TForm* Owner() const { return owner_; }
-    // The toolkit widget, for the platform layer and for tests that drive it.
-    QWidget* Widget() const { return widget_; }
+    // For the front end and its tests.
+    Impl* Native() const { return native_; }
 
 protected:
-    // Called by derived constructors with the widget they built on Owner()'s client area.
-    void Attach(QWidget* widget);
+    // Called by derived constructors with the native control they built on Owner()'s client area;
+    // the control owns it from then on.
+    void Attach(Impl* native);
     // Called after every change of the bounds.
     virtual void Resized() {}
 
 private:
     TForm* owner_;
-    QWidget* widget_ = nullptr;
+    Impl* native_ = nullptr;
     TAlign align_ = alNone;
 };

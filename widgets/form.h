@@ -9,10 +9,8 @@
 
 #include "widgets/component.h"
 
-class QMenuBar;
-class QWidget;
-class FormWindow;
 class TControl;
+class TMainMenu;
 
 inline constexpr int mrNone = 0;
 inline constexpr int mrOk = 1;
@@ -25,6 +23,9 @@ enum TPosition { poDesigned, poScreenCenter };
 
 class TForm : public TComponent {
 public:
+    // The front end's window; each front end defines it.
+    struct Impl;
+
     TForm();
     ~TForm() override;
 
@@ -68,17 +69,16 @@ public:
     void DoCreate();
     void DoDestroy();
 
-    // For the platform layer and for tests that drive the window.
-    QWidget* Widget() const;
-    QWidget* ClientArea() const { return client_; }
-    void SetMenuBar(QMenuBar* menu);
+    // For the front end and its tests.
+    Impl* Native() const { return window_; }
+    void SetMenuBar(TMainMenu* menu);
     void SetCancelButton(TControl* button);
     void ControlAdded(TControl* control);
     void ControlRemoved(TControl* control);
     void Realign();
 
 private:
-    friend class FormWindow;
+    friend struct Impl;
     int MenuHeight() const;
     void Layout();
     void PrepareShowing();
@@ -86,9 +86,7 @@ private:
     void Closing();
     void CancelKey();
 
-    FormWindow* window_;
-    QWidget* client_;
-    QMenuBar* menu_ = nullptr;
+    Impl* window_;
     TControl* cancel_button_ = nullptr;
     std::vector<TControl*> controls_;
     std::vector<TControl*> tab_order_;

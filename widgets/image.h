@@ -24,8 +24,6 @@ using TShiftState = unsigned;
 // Button, modifier keys and the point in picture pixels.
 using TMouseEvent = std::function<void(TMouseButton, TShiftState, int, int)>;
 
-class ImageWidget;
-
 class TImage : public TControl {
 public:
     explicit TImage(TForm* owner);
@@ -42,6 +40,5 @@ protected:
     void Resized() override;
 
 private:
-    friend class ImageWidget;
     TPictureView view_;
 };

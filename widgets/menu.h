@@ -6,23 +6,28 @@
 
 #include "widgets/component.h"
 
-class QAction;
-class QMenuBar;
 class TForm;
 
 class TMainMenu : public TComponent {
 public:
+    // The front end's menu bar; each front end defines it.
+    struct Impl;
+
     explicit TMainMenu(TForm* owner);
     ~TMainMenu() override;
 
-    QMenuBar* Bar() const { return bar_; }
+    // For the front end and its tests.
+    Impl* Native() const { return bar_; }
 
 private:
-    QMenuBar* bar_;
+    Impl* bar_;
 };
 
 class TMenuItem : public TComponent {
 public:
+    // The front end's menu command; each front end defines it.
+    struct Impl;
+
     // Appends the item to the right end of the menu bar.
     explicit TMenuItem(TMainMenu* menu);
     ~TMenuItem() override;
@@ -32,9 +37,9 @@ public:
     void SetCaption(const std::string& caption);
     std::string Caption() const;
 
-    // For tests that choose the command.
-    QAction* Action() const { return action_; }
+    // For the front end and for tests that choose the command.
+    Impl* Native() const { return action_; }
 
 private:
-    QAction* action_;
+    Impl* action_;
 };

@@ -5,10 +5,11 @@
 
 #include "widgets/component.h"
 
-class QTimer;
-
 class TTimer : public TComponent {
 public:
+    // The front end's system timer; each front end defines it.
+    struct Impl;
+
     explicit TTimer(TComponent* owner);
     ~TTimer() override;
 
@@ -22,13 +23,13 @@ public:
 
     // Delivers one tick now, as the system timer does; for tests.
     void Tick();
-    // For tests that look at the running timer.
-    QTimer* Handle() const { return timer_; }
+    // For the front end and for tests that look at the running timer.
+    Impl* Native() const { return timer_; }
 
 private:
     void Update();
 
-    QTimer* timer_;
+    Impl* timer_;
     bool enabled_ = true;
     int interval_ = 1000;
 };

@@ -24,6 +24,7 @@
 #include "model/thecube.h"
 #include "widgets/application.h"
 #include "widgets/error_box.h"
+#include "widgets/qt/native.h"
 
 namespace {
 
@@ -56,11 +57,11 @@ cube after_random_turns(cube before, std::uint64_t state, int turns) {
 }
 
 QWidget* focus_of(TForm* form) {
-    return form->Widget()->focusWidget();
+    return qt_window(form)->focusWidget();
 }
 
 void type_into_se(const QString& text) {
-    QWidget* field = Form3->se->Widget();
+    QWidget* field = qt_widget(Form3->se);
     field->setFocus();
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty()) {
@@ -91,7 +92,7 @@ class AppTest : public QObject {
     // Chooses "Запутать" and does `in_dialog` once the dialog runs its modal loop.
     void scramble(const std::function<void()>& in_dialog) {
         QTimer::singleShot(0, in_dialog);
-        Form1->N1->Action()->trigger();
+        qt_action(Form1->N1)->trigger();
     }
 
     QPoint cell(int face, int i, int j) const {
@@ -107,7 +108,7 @@ private slots:
         app_ = std::make_unique<TApplication>();
         create_windows();
         Form1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1->Widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(qt_window(Form1)));
         ops_.clear();
         Form1->im->Canvas()->Trace = &ops_;
     }
@@ -149,7 +150,7 @@ private slots:
 
     void mainWindowSettings() {
         QCOMPARE(Form1->Caption(), std::string("Кубик Зорвана"));
-        const QList<QAction*> items = Form1->MainMenu1->Bar()->actions();
+        const QList<QAction*> items = qt_menu_bar(Form1->MainMenu1)->actions();
         QStringList captions;
         for (QAction* item : items) {
             QCOMPARE(item->menu(), nullptr);
@@ -157,10 +158,10 @@ private slots:
         }
         QCOMPARE(captions,
                  QStringList({"Запутать", "Размер (собрать)", "Случайные повороты", "Справка"}));
-        QCOMPARE(Form1->Widget()->font().family(), QString("MS Sans Serif"));
-        QCOMPARE(Form1->Widget()->font().pixelSize(), 11);
+        QCOMPARE(qt_window(Form1)->font().family(), QString("MS Sans Serif"));
+        QCOMPARE(qt_window(Form1)->font().pixelSize(), 11);
         const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
-        QVERIFY((Form1->Widget()->frameGeometry().center() - centre).manhattanLength() <= 2);
+        QVERIFY((qt_window(Form1)->frameGeometry().center() - centre).manhattanLength() <= 2);
     }
 
     // Each row: what is done in the dialog, the count confirmed (none: nothing changes),
@@ -196,22 +197,22 @@ private slots:
         const std::uint64_t state = random_detail::state;
         bool focus_on_ok = false;
         scramble([&] {
-            focus_on_ok = focus_of(Form3) == Form3->BitBtn1->Widget();
+            focus_on_ok = focus_of(Form3) == qt_widget(Form3->BitBtn1);
             if (typed != "<keep>") {
                 type_into_se(typed);
             }
             switch (close) {
             case 0:
-                QTest::mouseClick(Form3->BitBtn1->Widget(), Qt::LeftButton);
+                QTest::mouseClick(qt_widget(Form3->BitBtn1), Qt::LeftButton);
                 break;
             case 1:
                 QTest::keyClick(focus_of(Form3), Qt::Key_Return);
                 break;
             case 2:
-                QTest::mouseClick(Form3->BitBtn2->Widget(), Qt::LeftButton);
+                QTest::mouseClick(qt_widget(Form3->BitBtn2), Qt::LeftButton);
                 break;
             case 3:
-                Form3->Widget()->close();
+                qt_window(Form3)->close();
                 break;
             default:
                 QTest::keyClick(focus_of(Form3), Qt::Key_Escape);
@@ -240,40 +241,40 @@ private slots:
     void scrambleDialogTabOrder() {
         std::vector<QWidget*> visited;
         scramble([&] {
-            QVERIFY(QTest::qWaitForWindowActive(Form3->Widget()));
+            QVERIFY(QTest::qWaitForWindowActive(qt_window(Form3)));
             for (int k = 0; k < 4; ++k) {
                 visited.push_back(QApplication::focusWidget());
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }
-            QTest::mouseClick(Form3->BitBtn2->Widget(), Qt::LeftButton);
+            QTest::mouseClick(qt_widget(Form3->BitBtn2), Qt::LeftButton);
         });
-        QWidget* const se = Form3->se->Widget();
+        QWidget* const se = qt_widget(Form3->se);
         QCOMPARE(visited.size(), 4u);
-        QCOMPARE(visited[0], Form3->BitBtn1->Widget());
-        QCOMPARE(visited[1], Form3->BitBtn2->Widget());
+        QCOMPARE(visited[0], qt_widget(Form3->BitBtn1));
+        QCOMPARE(visited[1], qt_widget(Form3->BitBtn2));
         QVERIFY(visited[2] == se || visited[2]->parentWidget() == se);
-        QCOMPARE(visited[3], Form3->BitBtn1->Widget());
+        QCOMPARE(visited[3], qt_widget(Form3->BitBtn1));
     }
 
     void typedCountIsKeptAfterCancel() {
         scramble([] {
             type_into_se("25");
-            QTest::mouseClick(Form3->BitBtn2->Widget(), Qt::LeftButton);
+            QTest::mouseClick(qt_widget(Form3->BitBtn2), Qt::LeftButton);
         });
         QString reopened;
         scramble([&] {
             reopened = QString::fromStdString(Form3->se->Text());
-            QTest::mouseClick(Form3->BitBtn2->Widget(), Qt::LeftButton);
+            QTest::mouseClick(qt_widget(Form3->BitBtn2), Qt::LeftButton);
         });
         QCOMPARE(reopened, QString("25"));
     }
 
     void resetAfterScramble() {
-        scramble([] { QTest::mouseClick(Form3->BitBtn1->Widget(), Qt::LeftButton); });
+        scramble([] { QTest::mouseClick(qt_widget(Form3->BitBtn1), Qt::LeftButton); });
         QVERIFY(!solved(*thecube));
         phase = 2;
         ops_.clear();
-        Form1->N2->Action()->trigger();
+        qt_action(Form1->N2)->trigger();
         QVERIFY(solved(*thecube));
         QCOMPARE(thecube->n, 3);
         QCOMPARE(thecube->mode, cube::mode_standard);
@@ -283,8 +284,8 @@ private slots:
     }
 
     void resetKeepsRandomTurnsRunning() {
-        Form1->N3->Action()->trigger();
-        Form1->N2->Action()->trigger();
+        qt_action(Form1->N3)->trigger();
+        qt_action(Form1->N2)->trigger();
         QVERIFY(Form1->Timer1->Enabled());
         QVERIFY(solved(*thecube));
         const cube before = *thecube;
@@ -296,10 +297,10 @@ private slots:
     void randomTurnsOnAndOff() {
         phase = 2;
         const cube before = *thecube;
-        Form1->N3->Action()->trigger();
+        qt_action(Form1->N3)->trigger();
         QVERIFY(Form1->Timer1->Enabled());
-        QVERIFY(Form1->Timer1->Handle()->isActive());
-        QCOMPARE(Form1->Timer1->Handle()->interval(), 1000);
+        QVERIFY(qt_timer(Form1->Timer1)->isActive());
+        QCOMPARE(qt_timer(Form1->Timer1)->interval(), 1000);
         QCoreApplication::processEvents();
         // The first turn comes one interval later, not at once.
         QVERIFY(same_cells(*thecube, before));
@@ -313,30 +314,30 @@ private slots:
         QCOMPARE(phase, 2);
 
         ops_.clear();
-        Form1->N3->Action()->trigger();
+        qt_action(Form1->N3)->trigger();
         QVERIFY(!Form1->Timer1->Enabled());
-        QVERIFY(!Form1->Timer1->Handle()->isActive());
+        QVERIFY(!qt_timer(Form1->Timer1)->isActive());
         QCOMPARE(phase, 1);
         QCOMPARE(redraws(), 0);
     }
 
     void helpIsShownAndBroughtToFront() {
-        Form1->N4->Action()->trigger();
+        qt_action(Form1->N4)->trigger();
         QVERIFY(Form4->Visible());
-        QVERIFY(QTest::qWaitForWindowActive(Form4->Widget()));
-        Form1->Widget()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1->Widget()));
+        QVERIFY(QTest::qWaitForWindowActive(qt_window(Form4)));
+        qt_window(Form1)->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(qt_window(Form1)));
         // The main window stays usable while help is open.
-        Form1->N2->Action()->trigger();
+        qt_action(Form1->N2)->trigger();
         QCOMPARE(redraws(), 1);
-        Form1->N4->Action()->trigger();
-        QVERIFY(QTest::qWaitForWindowActive(Form4->Widget()));
+        qt_action(Form1->N4)->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(qt_window(Form4)));
         QVERIFY(Form4->Visible());
     }
 
     void resizeRescalesAndRedraws() {
-        const int menu = Form1->Widget()->height() - Form1->ClientHeight();
-        Form1->Widget()->resize(800, 600 + menu);
+        const int menu = qt_window(Form1)->height() - Form1->ClientHeight();
+        qt_window(Form1)->resize(800, 600 + menu);
         QCOMPARE(Form1->im->Width(), 800);
         QCOMPARE(Form1->im->Height(), 600);
         QCOMPARE(screen_point(pt_top).x, 399);
@@ -355,7 +356,7 @@ private slots:
     }
     void extremeWindowSizes() {
         QFETCH(QSize, size);
-        Form1->Widget()->resize(size.expandedTo(Form1->Widget()->minimumSize()));
+        qt_window(Form1)->resize(size.expandedTo(qt_window(Form1)->minimumSize()));
         QCOMPARE(Form1->im->View()->Width(), Form1->im->Width());
         QCOMPARE(Form1->im->View()->Height(), Form1->im->Height());
         QCOMPARE(Form1->im->Height(), Form1->ClientHeight());
@@ -376,10 +377,10 @@ private slots:
         expected.twist15(2, 3);
         const QPoint from = cell(0, 0, 2);
         const QPoint to = cell(0, 0, 0);
-        QTest::mousePress(Form1->im->Widget(), Qt::MouseButton(button), Qt::NoModifier, from);
+        QTest::mousePress(qt_widget(Form1->im), Qt::MouseButton(button), Qt::NoModifier, from);
         QCOMPARE(QPoint(Form1->downx, Form1->downy), from);
         QCOMPARE(redraws(), 0);
-        QTest::mouseRelease(Form1->im->Widget(), Qt::MouseButton(button), Qt::NoModifier, to);
+        QTest::mouseRelease(qt_widget(Form1->im), Qt::MouseButton(button), Qt::NoModifier, to);
         QCOMPARE(QPoint(Form1->upx, Form1->upy), to);
         QVERIFY(same_cells(*thecube, expected));
         QCOMPARE(phase, 2);
@@ -388,8 +389,8 @@ private slots:
     }
 
     void releaseOffTheFacesDrawsNothing() {
-        QTest::mousePress(Form1->im->Widget(), Qt::LeftButton, Qt::NoModifier, cell(0, 1, 1));
-        QTest::mouseRelease(Form1->im->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QTest::mousePress(qt_widget(Form1->im), Qt::LeftButton, Qt::NoModifier, cell(0, 1, 1));
+        QTest::mouseRelease(qt_widget(Form1->im), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
         QCOMPARE(redraws(), 0);
         QVERIFY(solved(*thecube));
     }
@@ -431,7 +432,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, after);
         Form2->se->SetText(text.toStdString());
-        QTest::keyClick(Form2->se->Widget(), Qt::Key(key));
+        QTest::keyClick(qt_widget(Form2->se), Qt::Key(key));
         QCOMPARE(QString::fromStdString(Form2->se->Text()), after);
     }
 
@@ -465,7 +466,7 @@ private slots:
         QCOMPARE(Form4->Memo1->Width(), 362);
         QCOMPARE(Form4->Memo1->Height(), 236);
         Form4->Show();
-        Form4->Widget()->resize(200, 300);
+        qt_window(Form4)->resize(200, 300);
         QCOMPARE(Form4->Memo1->Width(), 200);
         QCOMPARE(Form4->Memo1->Height(), 300);
     }
@@ -475,7 +476,7 @@ private slots:
         Form1->FormDestroy();
         QVERIFY(!Form1->OnResize);
         QCOMPARE(thecube, nullptr);
-        Form1->Widget()->resize(600, 400);
+        qt_window(Form1)->resize(600, 400);
         QCOMPARE(redraws(), 0);
         QVERIFY(shown_.empty());
     }

@@ -20,6 +20,7 @@
 #include "model/thecube.h"
 #include "raster/canvas_op.h"
 #include "widgets/application.h"
+#include "widgets/qt/native.h"
 
 namespace {
 
@@ -100,24 +101,24 @@ class LongScrambleTest : public QObject {
     // progress window has been up for a moment.
     void scramble(const QString& count, const std::function<void()>& meanwhile) {
         QTimer::singleShot(0, [count] {
-            QWidget* field = Form3->se->Widget();
+            QWidget* field = qt_widget(Form3->se);
             field->setFocus();
             QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(field, count);
             QTest::keyClick(field, Qt::Key_Return);
         });
         QTimer::singleShot(300, meanwhile);
-        Form1->N1->Action()->trigger();
+        qt_action(Form1->N1)->trigger();
     }
 
-    void cancel() { QTest::mouseClick(Form5->BitBtn1->Widget(), Qt::LeftButton); }
+    void cancel() { QTest::mouseClick(qt_widget(Form5->BitBtn1), Qt::LeftButton); }
 
 private slots:
     void init() {
         app_ = std::make_unique<TApplication>();
         create_windows();
         Form1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1->Widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(qt_window(Form1)));
         ops_.clear();
         Form1->im->Canvas()->Trace = &ops_;
     }
@@ -135,7 +136,7 @@ private slots:
 
     void longScrambleKeepsTheWindowAliveAndCancels() {
         PaintCounter painted;
-        Form1->im->Widget()->installEventFilter(&painted);
+        qt_widget(Form1->im)->installEventFilter(&painted);
         bool progress_shown = false;
         bool modal_to_main = false;
         int paints_during = 0;
@@ -147,16 +148,16 @@ private slots:
                 return;
             }
             label = QString::fromStdString(Form5->Label1->Caption());
-            modal_to_main = Form5->Widget()->isModal();
+            modal_to_main = qt_window(Form5)->isModal();
             // A drag on the picture goes nowhere while the scramble runs.
-            QWindow* main = Form1->Widget()->windowHandle();
-            const QPoint at = Form1->im->Widget()->mapTo(Form1->Widget(), QPoint(160, 90));
+            QWindow* main = qt_window(Form1)->windowHandle();
+            const QPoint at = qt_widget(Form1->im)->mapTo(qt_window(Form1), QPoint(160, 90));
             QTest::mousePress(main, Qt::LeftButton, {}, at);
             QTest::mouseRelease(main, Qt::LeftButton, {}, at + QPoint(60, 0));
             press_seen_x = Form1->downx;
             // The picture still repaints.
             const int before = painted.paints;
-            Form1->im->Widget()->update();
+            qt_widget(Form1->im)->update();
             QTest::qWait(50);
             paints_during = painted.paints - before;
             cancel();
@@ -183,8 +184,8 @@ private slots:
         Form1->Timer1->SetInterval(1);
         long long done = 0;
         scramble("2000000000", [&] {
-            Form1->N3->Action()->trigger(); // random turns on, once the scramble runs
-            QTest::qWait(30);               // many timer intervals
+            qt_action(Form1->N3)->trigger(); // random turns on, once the scramble runs
+            QTest::qWait(30);                // many timer intervals
             done = shown_done();
             cancel();
         });
@@ -193,7 +194,7 @@ private slots:
         const cube scrambled = *thecube;
         Form1->Timer1->Tick();
         QVERIFY(!same_cells(*thecube, scrambled));
-        Form1->N3->Action()->trigger();
+        qt_action(Form1->N3)->trigger();
         Form1->Timer1->SetInterval(1000);
     }
 };

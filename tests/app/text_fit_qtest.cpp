@@ -18,6 +18,7 @@
 #include "app/unit3.h"
 #include "app/unit4.h"
 #include "widgets/application.h"
+#include "widgets/qt/native.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ private slots:
 
     void labelsFitTheirBounds() {
         for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3)}) {
-            const auto labels = form->Widget()->findChildren<QLabel*>();
+            const auto labels = qt_window(form)->findChildren<QLabel*>();
             QVERIFY(!labels.isEmpty());
             for (const QLabel* label : labels) {
                 qInfo("\"%s\" in %s", qPrintable(label->text()), qPrintable(font_of(label)));
@@ -65,7 +66,7 @@ private slots:
 
     void buttonCaptionsFitTheirButtons() {
         for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3)}) {
-            const auto buttons = form->Widget()->findChildren<QPushButton*>();
+            const auto buttons = qt_window(form)->findChildren<QPushButton*>();
             QCOMPARE(buttons.size(), 2);
             for (const QPushButton* button : buttons) {
                 // The caption and its glyph, with the style's margin on either side.
@@ -89,8 +90,8 @@ private slots:
     // Each of the help's five lines fits the window's width: none wraps.
     void helpLinesDoNotWrap() {
         Form4->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form4->Widget()));
-        const auto* memo = Form4->Widget()->findChild<QPlainTextEdit*>();
+        QVERIFY(QTest::qWaitForWindowExposed(qt_window(Form4)));
+        const auto* memo = qt_window(Form4)->findChild<QPlainTextEdit*>();
         QVERIFY(memo != nullptr);
         int blocks = 0;
         for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
@@ -107,8 +108,8 @@ private slots:
     // The four commands stand side by side in one row of the bar, each wide enough for its text.
     void menuCommandsFitInOneRow() {
         Form1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1->Widget()));
-        const auto* bar = Form1->Widget()->findChild<QMenuBar*>();
+        QVERIFY(QTest::qWaitForWindowExposed(qt_window(Form1)));
+        const auto* bar = qt_window(Form1)->findChild<QMenuBar*>();
         QVERIFY(bar != nullptr);
         QCOMPARE(bar->actions().size(), 4);
         int right = 0;

@@ -14,6 +14,7 @@
 #include "model/cube.h"
 #include "model/thecube.h"
 #include "widgets/application.h"
+#include "widgets/qt/native.h"
 #include "view/layout.h"
 
 namespace {
@@ -83,8 +84,8 @@ private slots:
         application_->Initialize();
         application_->CreateForm(Form1);
         Form1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1->Widget()));
-        picture_ = Form1->im->Widget();
+        QVERIFY(QTest::qWaitForWindowExposed(qt_window(Form1)));
+        picture_ = qt_widget(Form1->im);
         QVERIFY(picture_ != nullptr);
     }
 

@@ -26,6 +26,7 @@
 #include "widgets/label.h"
 #include "widgets/memo.h"
 #include "widgets/menu.h"
+#include "widgets/qt/native.h"
 #include "widgets/timer.h"
 
 namespace {
@@ -79,7 +80,7 @@ struct NamedForm : TForm {
 };
 
 QAbstractSpinBox* spin_widget(TCSpinEdit* se) {
-    return static_cast<QAbstractSpinBox*>(se->Widget());
+    return static_cast<QAbstractSpinBox*>(qt_widget(se));
 }
 
 QString text_of(TCSpinEdit* se) {
@@ -252,12 +253,12 @@ private slots:
         d.se->MinValue = min;
         d.se->MaxValue = max;
         d.Show();
-        QVERIFY(QTest::qWaitForWindowActive(d.Widget()));
+        QVERIFY(QTest::qWaitForWindowActive(qt_window(&d)));
         spin_widget(d.se)->setFocus();
         QTest::keyClick(spin_widget(d.se), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(spin_widget(d.se), typed);
         QCOMPARE(text_of(d.se), typed);
-        d.ok->Widget()->setFocus();
+        qt_widget(d.ok)->setFocus();
         QCOMPARE(text_of(d.se), after);
     }
 
@@ -278,19 +279,19 @@ private slots:
         QTimer::singleShot(0, [&] {
             switch (action) {
             case 0:
-                QTest::mouseClick(d.ok->Widget(), Qt::LeftButton);
+                QTest::mouseClick(qt_widget(d.ok), Qt::LeftButton);
                 break;
             case 1:
-                QTest::mouseClick(d.cancel->Widget(), Qt::LeftButton);
+                QTest::mouseClick(qt_widget(d.cancel), Qt::LeftButton);
                 break;
             case 2:
-                d.Widget()->close();
+                qt_window(&d)->close();
                 break;
             case 3:
-                QTest::keyClick(d.Widget()->focusWidget(), Qt::Key_Escape);
+                QTest::keyClick(qt_window(&d)->focusWidget(), Qt::Key_Escape);
                 break;
             default:
-                QTest::keyClick(d.Widget()->focusWidget(), Qt::Key_Return);
+                QTest::keyClick(qt_window(&d)->focusWidget(), Qt::Key_Return);
                 break;
             }
         });
@@ -316,14 +317,14 @@ private slots:
     void firstInTabOrderHasTheFocus() {
         Dialog d;
         d.Show();
-        QCOMPARE(d.Widget()->focusWidget(), d.ok->Widget());
-        QVERIFY(static_cast<QPushButton*>(d.ok->Widget())->isDefault());
+        QCOMPARE(qt_window(&d)->focusWidget(), qt_widget(d.ok));
+        QVERIFY(static_cast<QPushButton*>(qt_widget(d.ok))->isDefault());
     }
 
     void escDoesNotCloseAWindowWithoutCancelButton() {
         PictureForm f;
         f.Show();
-        QTest::keyClick(f.Widget(), Qt::Key_Escape);
+        QTest::keyClick(qt_window(&f), Qt::Key_Escape);
         QVERIFY(f.Visible());
     }
 
@@ -337,20 +338,20 @@ private slots:
         Dialog d;
         QCOMPARE(d.ClientWidth(), 277);
         QCOMPARE(d.ClientHeight(), 81);
-        QCOMPARE(d.Widget()->minimumSize(), d.Widget()->maximumSize());
+        QCOMPARE(qt_window(&d)->minimumSize(), qt_window(&d)->maximumSize());
     }
 
     void clientAreaLiesBelowTheMenuBar() {
         PictureForm f;
         QCOMPARE(f.ClientWidth(), 490);
         QCOMPARE(f.ClientHeight(), 301);
-        QCOMPARE(f.Widget()->height(), 301 + f.menu->Bar()->sizeHint().height());
+        QCOMPARE(qt_window(&f)->height(), 301 + qt_menu_bar(f.menu)->sizeHint().height());
         QCOMPARE(f.im->Width(), 490);
         QCOMPARE(f.im->Height(), 301);
         QCOMPARE(f.im->View()->Width(), 490);
         QCOMPARE(f.im->View()->Height(), 301);
-        QCOMPARE(f.menu->Bar()->actions().size(), 1);
-        QCOMPARE(f.menu->Bar()->actions().front()->menu(), nullptr);
+        QCOMPARE(qt_menu_bar(f.menu)->actions().size(), 1);
+        QCOMPARE(qt_menu_bar(f.menu)->actions().front()->menu(), nullptr);
     }
 
     // The picture has its new size before the form's resize handler runs.
@@ -359,8 +360,8 @@ private slots:
         std::vector<QSize> seen;
         f.OnResize = [&] { seen.emplace_back(f.im->View()->Width(), f.im->View()->Height()); };
         f.Show();
-        const int menu = f.menu->Bar()->sizeHint().height();
-        f.Widget()->resize(800, 600 + menu);
+        const int menu = qt_menu_bar(f.menu)->sizeHint().height();
+        qt_window(&f)->resize(800, 600 + menu);
         QVERIFY(!seen.empty());
         QCOMPARE(seen.back(), QSize(800, 600));
         QCOMPARE(f.ClientWidth(), 800);
@@ -380,7 +381,7 @@ private slots:
         canvas->Pen.Color = clBlue;
         canvas->Brush.Color = clBlue;
         canvas->Rectangle(10, 0, 20, 10);
-        const QImage shown = f.im->Widget()->grab().toImage();
+        const QImage shown = qt_widget(f.im)->grab().toImage();
         QCOMPARE(shown.pixelColor(3, 5), QColor(255, 0, 0));
         QCOMPARE(shown.pixelColor(15, 5), QColor(0, 0, 255));
     }
@@ -418,8 +419,8 @@ private slots:
             up.push_back({b, s, x, y});
         };
         const auto mods = Qt::KeyboardModifiers(keys);
-        QTest::mousePress(f.im->Widget(), Qt::MouseButton(qtButton), mods, QPoint(229, 104));
-        QTest::mouseRelease(f.im->Widget(), Qt::MouseButton(qtButton), mods, QPoint(173, 74));
+        QTest::mousePress(qt_widget(f.im), Qt::MouseButton(qtButton), mods, QPoint(229, 104));
+        QTest::mouseRelease(qt_widget(f.im), Qt::MouseButton(qtButton), mods, QPoint(173, 74));
         QCOMPARE(down.size(), 1u);
         QCOMPARE(up.size(), 1u);
         QCOMPARE(int(down[0].button), button);
@@ -441,19 +442,19 @@ private slots:
                 throw "Неверная размерность";
             }
         };
-        f.item->Action()->trigger();
-        f.item->Action()->trigger();
+        qt_action(f.item)->trigger();
+        qt_action(f.item)->trigger();
         QCOMPARE(clicks, 2);
         f.im->OnMouseDown = [](TMouseButton, TShiftState, int, int) {
             throw std::runtime_error("mouse");
         };
-        QTest::mousePress(f.im->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        QTest::mouseRelease(f.im->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mousePress(qt_widget(f.im), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseRelease(qt_widget(f.im), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         TTimer timer(nullptr);
         timer.OnTimer = [] { throw Exception("timer"); };
         timer.Tick();
         f.OnResize = [] { throw Exception("resize"); };
-        f.Widget()->resize(300, 200);
+        qt_window(&f)->resize(300, 200);
         QCOMPARE(shown_,
                  (std::vector<std::string>{"Неверная размерность", "mouse", "timer", "resize"}));
     }
@@ -462,15 +463,15 @@ private slots:
         TTimer timer(nullptr);
         QVERIFY(timer.Enabled());
         QCOMPARE(timer.Interval(), 1000);
-        QVERIFY(timer.Handle()->isActive());
+        QVERIFY(qt_timer(&timer)->isActive());
         timer.SetEnabled(false);
-        QVERIFY(!timer.Handle()->isActive());
+        QVERIFY(!qt_timer(&timer)->isActive());
         timer.SetEnabled(true);
-        QVERIFY(timer.Handle()->isActive());
-        QCOMPARE(timer.Handle()->interval(), 1000);
-        QVERIFY(!timer.Handle()->isSingleShot());
+        QVERIFY(qt_timer(&timer)->isActive());
+        QCOMPARE(qt_timer(&timer)->interval(), 1000);
+        QVERIFY(!qt_timer(&timer)->isSingleShot());
         timer.SetInterval(0);
-        QVERIFY(!timer.Handle()->isActive());
+        QVERIFY(!qt_timer(&timer)->isActive());
     }
 
     void comboBoxStartsWithNothingSelected() {
@@ -481,7 +482,7 @@ private slots:
         QCOMPARE(box->ItemCount(), 2);
         QCOMPARE(box->ItemIndex(), -1);
         QCOMPARE(box->Item(1), std::string("Стандартный"));
-        QVERIFY(!static_cast<QComboBox*>(box->Widget())->isEditable());
+        QVERIFY(!static_cast<QComboBox*>(qt_widget(box))->isEditable());
         box->SetItemIndex(1);
         box->AddItem("третий");
         QCOMPARE(box->ItemIndex(), 1);
@@ -494,10 +495,10 @@ private slots:
         const std::vector<std::string> lines{"первая ", "вторая", "третья "};
         memo->SetLines(lines);
         f.Show();
-        memo->Widget()->setFocus();
-        QTest::keyClicks(memo->Widget(), "xyz");
+        qt_widget(memo)->setFocus();
+        QTest::keyClicks(qt_widget(memo), "xyz");
         QCOMPARE(memo->Lines(), lines);
-        auto* edit = static_cast<QPlainTextEdit*>(memo->Widget());
+        auto* edit = static_cast<QPlainTextEdit*>(qt_widget(memo));
         QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     }
@@ -506,9 +507,9 @@ private slots:
         Dialog d;
         d.SetFont("MS Sans Serif", -11);
         d.label->SetFontHeight(-13);
-        QCOMPARE(d.Widget()->font().family(), QString("MS Sans Serif"));
-        QCOMPARE(d.Widget()->font().pixelSize(), 11);
-        QCOMPARE(d.label->Widget()->font().pixelSize(), 13);
+        QCOMPARE(qt_window(&d)->font().family(), QString("MS Sans Serif"));
+        QCOMPARE(qt_window(&d)->font().pixelSize(), 11);
+        QCOMPARE(qt_widget(d.label)->font().pixelSize(), 13);
     }
 
     void screenCentredWhenFirstShown() {
@@ -516,12 +517,12 @@ private slots:
         f.SetPosition(poScreenCenter);
         f.Show();
         const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
-        QVERIFY2((f.Widget()->frameGeometry().center() - centre).manhattanLength() <= 2,
+        QVERIFY2((qt_window(&f)->frameGeometry().center() - centre).manhattanLength() <= 2,
                  qPrintable(QString("%1,%2 %3x%4 vs %5,%6")
-                                .arg(f.Widget()->frameGeometry().x())
-                                .arg(f.Widget()->frameGeometry().y())
-                                .arg(f.Widget()->frameGeometry().width())
-                                .arg(f.Widget()->frameGeometry().height())
+                                .arg(qt_window(&f)->frameGeometry().x())
+                                .arg(qt_window(&f)->frameGeometry().y())
+                                .arg(qt_window(&f)->frameGeometry().width())
+                                .arg(qt_window(&f)->frameGeometry().height())
                                 .arg(centre.x())
                                 .arg(centre.y())));
     }

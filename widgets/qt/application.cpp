@@ -3,12 +3,13 @@
 #include <QApplication>
 
 #include "widgets/error_box.h"
+#include "widgets/qt/native.h"
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv) {
     if (QCoreApplication::instance() == nullptr) {
-        toolkit_ = std::make_unique<QApplication>(argc, argv);
+        toolkit_ = std::make_unique<Impl>(argc, argv);
     }
     Application = this;
 }
@@ -18,7 +19,7 @@ TApplication::TApplication() {
     static char name[] = "zorvan_cube";
     static char* argv[] = {name, nullptr};
     if (QCoreApplication::instance() == nullptr) {
-        toolkit_ = std::make_unique<QApplication>(argc, argv);
+        toolkit_ = std::make_unique<Impl>(argc, argv);
     }
     Application = this;
 }

@@ -5,10 +5,11 @@
 #include <QStyle>
 
 #include "widgets/form.h"
+#include "widgets/qt/native.h"
 
 TBitBtn::TBitBtn(TForm* owner) : TControl(owner) {
-    auto* button = new QPushButton(owner->ClientArea());
-    Attach(button);
+    auto* button = new QPushButton(qt_client_area(owner));
+    Attach(new Impl{button});
     QObject::connect(button, &QPushButton::clicked, [this] {
         if (kind_ == bkOK) {
             Owner()->SetModalResult(mrOk);
@@ -20,7 +21,7 @@ TBitBtn::TBitBtn(TForm* owner) : TControl(owner) {
 
 void TBitBtn::SetKind(TBitBtnKind kind) {
     kind_ = kind;
-    auto* button = static_cast<QPushButton*>(Widget());
+    auto* button = static_cast<QPushButton*>(qt_widget(this));
     QStyle* style = button->style();
     if (kind == bkOK) {
         button->setText("OK");
@@ -34,5 +35,5 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
 }
 
 std::string TBitBtn::Caption() const {
-    return static_cast<QPushButton*>(Widget())->text().toStdString();
+    return static_cast<QPushButton*>(qt_widget(this))->text().toStdString();
 }

@@ -3,35 +3,39 @@
 #include <QWidget>
 
 #include "widgets/form.h"
+#include "widgets/qt/native.h"
 
 TControl::TControl(TForm* owner) : TComponent(owner), owner_(owner) {}
 
 TControl::~TControl() {
     owner_->ControlRemoved(this);
-    delete widget_;
+    if (native_ != nullptr) {
+        delete native_->widget;
+        delete native_;
+    }
 }
 
-void TControl::Attach(QWidget* widget) {
-    widget_ = widget;
+void TControl::Attach(Impl* native) {
+    native_ = native;
     owner_->ControlAdded(this);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    widget_->setGeometry(left, top, width < 0 ? 0 : width, height < 0 ? 0 : height);
+    native_->widget->setGeometry(left, top, width < 0 ? 0 : width, height < 0 ? 0 : height);
     Resized();
 }
 
 int TControl::Left() const {
-    return widget_->x();
+    return native_->widget->x();
 }
 int TControl::Top() const {
-    return widget_->y();
+    return native_->widget->y();
 }
 int TControl::Width() const {
-    return widget_->width();
+    return native_->widget->width();
 }
 int TControl::Height() const {
-    return widget_->height();
+    return native_->widget->height();
 }
 
 void TControl::SetAlign(TAlign align) {
@@ -40,7 +44,7 @@ void TControl::SetAlign(TAlign align) {
 }
 
 void TControl::SetFontHeight(int height) {
-    QFont font = widget_->font();
+    QFont font = native_->widget->font();
     font.setPixelSize(height < 0 ? -height : height);
-    widget_->setFont(font);
+    native_->widget->setFont(font);
 }

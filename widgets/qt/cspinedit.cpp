@@ -3,11 +3,9 @@
 #include <QAbstractSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <algorithm>
-#include <limits>
 
 #include "widgets/form.h"
-#include "widgets/whole_number.h"
+#include "widgets/qt/native.h"
 
 namespace {
 
@@ -45,26 +43,14 @@ private:
 };
 
 SpinWidget* spin_of(const TControl& control) {
-    return static_cast<SpinWidget*>(control.Widget());
+    return static_cast<SpinWidget*>(qt_widget(&control));
 }
 
 } // namespace
 
 TCSpinEdit::TCSpinEdit(TForm* owner) : TControl(owner) {
-    Attach(new SpinWidget(this, owner->ClientArea()));
+    Attach(new Impl{new SpinWidget(this, qt_client_area(owner))});
     SetText("0");
-}
-
-int TCSpinEdit::Value() {
-    if (const std::optional<int> value = parse_whole_number(Text())) {
-        return *value;
-    }
-    SetText(std::to_string(MinValue));
-    return MinValue;
-}
-
-void TCSpinEdit::SetValue(int value) {
-    SetText(std::to_string(Limit(value)));
 }
 
 std::string TCSpinEdit::Text() const {
@@ -73,26 +59,4 @@ std::string TCSpinEdit::Text() const {
 
 void TCSpinEdit::SetText(const std::string& text) {
     spin_of(*this)->SetText(QString::fromStdString(text));
-}
-
-// With no limits the value stops at the ends of the 32-bit range instead of wrapping round.
-void TCSpinEdit::Step(int direction) {
-    const long long value = static_cast<long long>(Value()) + (direction > 0 ? 1 : -1);
-    SetText(std::to_string(Limit(value)));
-}
-
-void TCSpinEdit::Leave() {
-    const int value = Value();
-    if (Limit(value) != value) {
-        SetValue(value);
-    }
-}
-
-long long TCSpinEdit::Limit(long long value) const {
-    if (MinValue != MaxValue) {
-        value = std::clamp<long long>(value, std::min(MinValue, MaxValue),
-                                      std::max(MinValue, MaxValue));
-    }
-    return std::clamp<long long>(value, std::numeric_limits<int>::min(),
-                                 std::numeric_limits<int>::max());
 }

@@ -11,12 +11,17 @@
 #include "widgets/application.h"
 #include "widgets/control.h"
 #include "widgets/handler_guard.h"
+#include "widgets/menu.h"
+#include "widgets/qt/native.h"
 
 // QDialog gives the modal loop, the default button on Enter and Esc; the form decides what
 // closing and Esc mean.
-class FormWindow : public QDialog {
+struct TForm::Impl : public QDialog {
 public:
-    explicit FormWindow(TForm* form) : form_(form) {}
+    explicit Impl(TForm* form) : client(new QWidget(this)), form_(form) {}
+
+    QWidget* client;
+    QMenuBar* menu = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
@@ -41,7 +46,7 @@ private:
     TForm* form_;
 };
 
-TForm::TForm() : TComponent(nullptr), window_(new FormWindow(this)), client_(new QWidget(window_)) {
+TForm::TForm() : TComponent(nullptr), window_(new Impl(this)) {
     window_->setWindowFlags(Qt::Window);
     SetBorderStyle(bsSizeable);
 }
@@ -60,7 +65,7 @@ std::string TForm::Caption() const {
 }
 
 int TForm::MenuHeight() const {
-    return menu_ != nullptr ? menu_->sizeHint().height() : 0;
+    return window_->menu != nullptr ? window_->menu->sizeHint().height() : 0;
 }
 
 void TForm::SetClientSize(int width, int height) {
@@ -74,10 +79,10 @@ void TForm::SetClientSize(int width, int height) {
 }
 
 int TForm::ClientWidth() const {
-    return client_->width();
+    return window_->client->width();
 }
 int TForm::ClientHeight() const {
-    return client_->height();
+    return window_->client->height();
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
@@ -115,7 +120,7 @@ void TForm::SetFont(const std::string& name, int height) {
 void TForm::SetTabOrder(std::initializer_list<TControl*> controls) {
     tab_order_.assign(controls.begin(), controls.end());
     for (std::size_t k = 1; k < tab_order_.size(); ++k) {
-        QWidget::setTabOrder(tab_order_[k - 1]->Widget(), tab_order_[k]->Widget());
+        QWidget::setTabOrder(qt_widget(tab_order_[k - 1]), qt_widget(tab_order_[k]));
     }
 }
 
@@ -134,7 +139,7 @@ void TForm::Centre() {
 void TForm::PrepareShowing() {
     Centre();
     if (window_->focusWidget() == nullptr && !tab_order_.empty()) {
-        tab_order_.front()->Widget()->setFocus();
+        qt_widget(tab_order_.front())->setFocus();
     }
 }
 
@@ -193,12 +198,16 @@ void TForm::DoDestroy() {
     run_handler(OnDestroy);
 }
 
-QWidget* TForm::Widget() const {
-    return window_;
+QWidget* qt_window(const TForm* form) {
+    return form->Native();
 }
 
-void TForm::SetMenuBar(QMenuBar* menu) {
-    menu_ = menu;
+QWidget* qt_client_area(const TForm* form) {
+    return form->Native()->client;
+}
+
+void TForm::SetMenuBar(TMainMenu* menu) {
+    window_->menu = qt_menu_bar(menu);
     Layout();
 }
 
@@ -227,13 +236,14 @@ void TForm::Realign() {
 void TForm::Layout() {
     const int width = window_->width();
     const int menu_height = MenuHeight();
-    if (menu_ != nullptr) {
-        menu_->setGeometry(0, 0, width, menu_height);
+    if (window_->menu != nullptr) {
+        window_->menu->setGeometry(0, 0, width, menu_height);
     }
-    client_->setGeometry(0, menu_height, width, std::max(0, window_->height() - menu_height));
+    window_->client->setGeometry(0, menu_height, width,
+                                 std::max(0, window_->height() - menu_height));
     for (TControl* control : controls_) {
         if (control->Align() == alClient) {
-            control->SetBounds(0, 0, client_->width(), client_->height());
+            control->SetBounds(0, 0, window_->client->width(), window_->client->height());
         }
     }
 }
@@ -253,6 +263,6 @@ void TForm::Closing() {
 
 void TForm::CancelKey() {
     if (cancel_button_ != nullptr) {
-        static_cast<QAbstractButton*>(cancel_button_->Widget())->click();
+        static_cast<QAbstractButton*>(qt_widget(cancel_button_))->click();
     }
 }

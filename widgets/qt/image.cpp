@@ -7,6 +7,7 @@
 
 #include "widgets/form.h"
 #include "widgets/handler_guard.h"
+#include "widgets/qt/native.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ protected:
         QPainter painter(this);
         painter.drawImage(0, 0, shown);
     }
-    void resizeEvent(QResizeEvent*) override { image_->view_.SetSize(width(), height()); }
+    void resizeEvent(QResizeEvent*) override { image_->View()->SetSize(width(), height()); }
     void mousePressEvent(QMouseEvent* event) override { Deliver(image_->OnMouseDown, *event); }
     void mouseDoubleClickEvent(QMouseEvent* event) override {
         Deliver(image_->OnMouseDown, *event);
@@ -94,9 +95,9 @@ private:
 };
 
 TImage::TImage(TForm* owner) : TControl(owner) {
-    auto* widget = new ImageWidget(this, owner->ClientArea());
+    auto* widget = new ImageWidget(this, qt_client_area(owner));
     widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    Attach(widget);
+    Attach(new Impl{widget});
     view_.Picture()->Bitmap()->OnChange = [widget] { widget->update(); };
 }
 

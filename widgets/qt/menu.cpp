@@ -5,11 +5,12 @@
 
 #include "widgets/form.h"
 #include "widgets/handler_guard.h"
+#include "widgets/qt/native.h"
 
-TMainMenu::TMainMenu(TForm* owner) : TComponent(owner), bar_(new QMenuBar(owner->Widget())) {
+TMainMenu::TMainMenu(TForm* owner) : TComponent(owner), bar_(new Impl(qt_window(owner))) {
     // The bar belongs to the window, never to a desktop-wide menu.
     bar_->setNativeMenuBar(false);
-    owner->SetMenuBar(bar_);
+    owner->SetMenuBar(this);
 }
 
 TMainMenu::~TMainMenu() {
@@ -17,8 +18,8 @@ TMainMenu::~TMainMenu() {
     delete bar_;
 }
 
-TMenuItem::TMenuItem(TMainMenu* menu) : TComponent(menu), action_(new QAction(menu->Bar())) {
-    menu->Bar()->addAction(action_);
+TMenuItem::TMenuItem(TMainMenu* menu) : TComponent(menu), action_(new Impl(menu->Native())) {
+    menu->Native()->addAction(action_);
     QObject::connect(action_, &QAction::triggered, [this] { run_handler(OnClick); });
 }
 

@@ -3,8 +3,9 @@
 #include <QTimer>
 
 #include "widgets/handler_guard.h"
+#include "widgets/qt/native.h"
 
-TTimer::TTimer(TComponent* owner) : TComponent(owner), timer_(new QTimer) {
+TTimer::TTimer(TComponent* owner) : TComponent(owner), timer_(new Impl) {
     QObject::connect(timer_, &QTimer::timeout, [this] { Tick(); });
     Update();
 }

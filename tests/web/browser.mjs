@@ -1,0 +1,66 @@
+// What the browser test and the measurements share: the site served on 127.0.0.1, Debian's
+// chromium started headless with a fresh profile, and the canvas's pixels.
+import {spawn} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+// Serves the folder on a free port; resolves to the server process and its address.
+export async function serve(site) {
+  const server = spawn('python3', ['tools/serve_site.py', site, '0'], {stdio: ['ignore', 'pipe', 'inherit']});
+  const url = await new Promise((resolve, reject) => {
+    server.stdout.on('data', (data) => {
+      const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(data));
+      if (found) resolve(found[0]);
+    });
+    server.on('exit', () => reject(new Error('the server ended')));
+  });
+  return {server, url};
+}
+
+export async function launch() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      `--user-data-dir=${profile}`],
+  });
+  const close = async () => {
+    await browser.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  };
+  return {browser, close};
+}
+
+// Every picture the page shows dispatches 'presented' on its canvas; the page counts them and
+// notes when the first came, in milliseconds from the navigation's start.
+export async function watchPictures(page) {
+  await page.evaluateOnNewDocument(() => {
+    window.pictures = 0;
+    document.addEventListener('presented', () => {
+      if (window.pictures++ === 0) window.firstPicture = performance.now();
+    }, true);
+    window.addEventListener('unhandledrejection', (e) => console.error('unhandled rejection: ' + e.reason));
+  });
+}
+
+// Waits until the page has handled what came before and painted once more.
+export function settle(page) {
+  return page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+}
+
+// The canvas's pixels as R, G, B, A bytes, with its size.
+export async function canvasPixels(page) {
+  const {width, height, data} = await page.$eval('canvas', (canvas) => {
+    const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let k = 0; k < bytes.length; k += 0x8000) {
+      text += String.fromCharCode.apply(null, bytes.subarray(k, k + 0x8000));
+    }
+    return {width: canvas.width, height: canvas.height, data: btoa(text)};
+  });
+  return {width, height, pixels: Buffer.from(data, 'base64')};
+}

@@ -1,0 +1,114 @@
+// The desktop's picture for the browser test: draws the cube natively at a given size after a
+// given series of drags and resets, as the main window does, and writes the pixels as R, G, B, A
+// bytes (the order a canvas reports them). Prints, as JSON, the cell centres of the visible faces
+// and, for each drag, whether it changed the cube.
+//
+//   native_picture <out.rgba> <width> <height> [drag x1 y1 x2 y2 | reset]... [--time]
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "e2e/cell_centres.h"
+#include "interact/drag.h"
+#include "model/cube.h"
+#include "model/thecube.h"
+#include "raster/picture_view.h"
+#include "view/draw.h"
+#include "view/layout.h"
+
+namespace {
+
+bool same_cells(const cube& a, const cube& b) {
+    return std::memcmp(a.cells, b.cells, sizeof a.cells) == 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 4) {
+        std::fprintf(stderr,
+                     "usage: native_picture <out.rgba> <width> <height> [drag x1 y1 x2 y2 | "
+                     "reset]... [--time]\n");
+        return 2;
+    }
+    const int width = std::atoi(argv[2]);
+    const int height = std::atoi(argv[3]);
+    TPictureView view(width, height);
+    view_image = &view;
+    scale_layout();
+    thecube = new cube(3, cube::mode_standard);
+    draw_cube(thecube);
+
+    std::string changes;
+    double draw_ms = -1;
+    for (int k = 4; k < argc; ++k) {
+        const std::string op = argv[k];
+        if (op == "reset") {
+            delete thecube;
+            thecube = new cube(3, cube::mode_standard);
+            draw_cube(thecube);
+        } else if (op == "drag" && k + 4 < argc) {
+            const auto before = std::make_unique<cube>(*thecube);
+            if (interpret_drag(std::atoi(argv[k + 1]), std::atoi(argv[k + 2]),
+                               std::atoi(argv[k + 3]), std::atoi(argv[k + 4]))) {
+                draw_cube(thecube);
+            }
+            changes += std::string(changes.empty() ? "" : ",") +
+                       (same_cells(*before, *thecube) ? "false" : "true");
+            k += 4;
+        } else if (op == "--time") {
+            // The best of several full redraws, for the report.
+            for (int r = 0; r < 20; ++r) {
+                const auto start = std::chrono::steady_clock::now();
+                draw_cube(thecube);
+                const std::chrono::duration<double, std::milli> took =
+                    std::chrono::steady_clock::now() - start;
+                if (draw_ms < 0 || took.count() < draw_ms) {
+                    draw_ms = took.count();
+                }
+            }
+        } else {
+            std::fprintf(stderr, "native_picture: unknown argument %s\n", op.c_str());
+            return 2;
+        }
+    }
+
+    TBitmap* bitmap = view.Picture()->Bitmap();
+    const std::size_t count = static_cast<std::size_t>(bitmap->Width()) * bitmap->Height();
+    std::FILE* out = std::fopen(argv[1], "wb");
+    if (out == nullptr) {
+        std::perror(argv[1]);
+        return 1;
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint32_t p = bitmap->Pixels()[k];
+        const unsigned char rgba[4] = {static_cast<unsigned char>(p >> 16),
+                                       static_cast<unsigned char>(p >> 8),
+                                       static_cast<unsigned char>(p), 255};
+        std::fwrite(rgba, 1, 4, out);
+    }
+    std::fclose(out);
+
+    std::printf("{\"width\":%d,\"height\":%d,\"changes\":[%s],\"draw_ms\":%.3f,\"centres\":[",
+                bitmap->Width(), bitmap->Height(), changes.c_str(), draw_ms);
+    for (int f = 0; f < 3; ++f) {
+        std::printf("%s[", f == 0 ? "" : ",");
+        for (int i = 0; i < 3; ++i) {
+            std::printf("%s[", i == 0 ? "" : ",");
+            for (int j = 0; j < 3; ++j) {
+                const cell_point c = cell_centre(face_quads[f], 3, i, j);
+                std::printf("%s[%d,%d]", j == 0 ? "" : ",", c.x, c.y);
+            }
+            std::printf("]");
+        }
+        std::printf("]");
+    }
+    std::printf("]}\n");
+    delete thecube;
+    return 0;
+}
