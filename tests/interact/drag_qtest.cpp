@@ -13,18 +13,16 @@
 #include "interact_cells.h"
 #include "model/cube.h"
 #include "model/thecube.h"
-#include "widgets/application.h"
 #include "view/layout.h"
+#include "widgets/application.h"
 
 namespace {
 
-using interact_test::cell_centre;
 using interact_test::colour_cells_apart;
-using interact_test::same_cells;
 
-// The centre of cell (row, col) of a quad, as a point for the mouse.
-QPoint cell_point(const quad& q, int n, int row, int col) {
-    const layout_pos p = cell_centre(q, n, row, col);
+// The centre of cell (row, col) of a face, as a point for the mouse.
+QPoint cell_point(int face, int n, int row, int col) {
+    const layout_pos p = cell_centre(face_quads[face], n, row, col);
     return {p.x, p.y};
 }
 
@@ -101,9 +99,9 @@ private slots:
         cube expected = *thecube;
         expected.twist15(n - 1, 3);
 
-        const QPoint from = cell_point(quad_left, n, 0, n - 1);
-        const QPoint via = cell_point(quad_left, n, 0, n / 2);
-        const QPoint to = cell_point(quad_left, n, 0, 0);
+        const QPoint from = cell_point(left_face, n, 0, n - 1);
+        const QPoint via = cell_point(left_face, n, 0, n / 2);
+        const QPoint to = cell_point(left_face, n, 0, 0);
         QTest::mousePress(picture_, Qt::LeftButton, Qt::NoModifier, from);
         QTest::mouseMove(picture_, via);
         QTest::mouseRelease(picture_, Qt::LeftButton, Qt::NoModifier, to);
@@ -112,7 +110,7 @@ private slots:
         QCOMPARE(Form1->downy, from.y());
         QCOMPARE(Form1->upx, to.x());
         QCOMPARE(Form1->upy, to.y());
-        QVERIFY(same_cells(*thecube, expected));
+        QCOMPARE(QString::fromStdString(first_difference(*thecube, expected)), QString());
         QCOMPARE(phase, 2);
         QCOMPARE(lastaxis, 'v');
 
@@ -140,11 +138,11 @@ private slots:
         expected.twist24(1, 1);
 
         QTest::mousePress(picture_, Qt::RightButton, Qt::NoModifier,
-                          cell_point(quad_left, n, n - 1, 1));
+                          cell_point(left_face, n, n - 1, 1));
         QTest::mouseRelease(picture_, Qt::RightButton, Qt::NoModifier,
-                            cell_point(quad_left, n, 0, 1));
+                            cell_point(left_face, n, 0, 1));
 
-        QVERIFY(same_cells(*thecube, expected));
+        QCOMPARE(QString::fromStdString(first_difference(*thecube, expected)), QString());
         QCOMPARE(phase, 1);
         QCOMPARE(lastaxis, 'p');
         const QImage after = picture_->grab().toImage();

@@ -75,11 +75,26 @@ const std::vector<hit_case> hit_cases = {
     {"whole plane, on its outline", 3, whole_plane, INT_MAX, 0, 0, untouched, untouched},
 };
 
-TEST(Hitcell, LocatesThePointsOfTheTable) {
+// hitcell reads the edge from thecube: each test points it at a cube of the fixture, and TearDown
+// clears it whatever happened, so that no later test finds it pointing at a cube that is gone.
+class Hitcell : public testing::Test {
+protected:
+    void SetUp() override { use_edge(3); }
+    void TearDown() override { thecube = nullptr; }
+
+    void use_edge(int n) {
+        ASSERT_TRUE(n == 2 || n == 3) << "no cube of edge " << n << " in the fixture";
+        thecube = n == 2 ? &two : &three;
+    }
+
+    cube three{3, cube::mode_standard};
+    cube two{2, cube::mode_standard};
+};
+
+TEST_F(Hitcell, LocatesThePointsOfTheTable) {
     for (const hit_case& c : hit_cases) {
         SCOPED_TRACE(c.what);
-        cube model(c.n, cube::mode_standard);
-        thecube = &model;
+        use_edge(c.n);
         int row = untouched;
         int col = untouched;
         const corners& q = c.q;
@@ -88,14 +103,11 @@ TEST(Hitcell, LocatesThePointsOfTheTable) {
         EXPECT_EQ(row, c.row);
         EXPECT_EQ(col, c.col);
     }
-    thecube = nullptr;
 }
 
 // Either winding of the outline finds the same cells: P1, P4, P3, P2 reverses the winding and
 // swaps the outputs, for every cell centre of the face.
-TEST(Hitcell, BothWindingsFindTheSameCell) {
-    cube model(3, cube::mode_standard);
-    thecube = &model;
+TEST_F(Hitcell, BothWindingsFindTheSameCell) {
     const corners& a = left_face;
     const corners& b = left_face_swapped;
     for (int i = 0; i < 3; ++i) {
@@ -113,24 +125,20 @@ TEST(Hitcell, BothWindingsFindTheSameCell) {
             EXPECT_EQ(col, i);
         }
     }
-    thecube = nullptr;
 }
 
 // N comes from the current cube at each call, not from an earlier one.
-TEST(Hitcell, ReadsTheEdgeAtEveryCall) {
-    cube three(3, cube::mode_standard);
-    cube two(2, cube::mode_standard);
+TEST_F(Hitcell, ReadsTheEdgeAtEveryCall) {
     const corners& q = left_face;
     int row = untouched;
     int col = untouched;
-    thecube = &three;
+    use_edge(3);
     ASSERT_EQ(hitcell(q.x1, q.y1, q.x2, q.y2, q.x3, q.y3, q.x4, q.y4, 496, 320, row, col), 1);
-    thecube = &two;
+    use_edge(2);
     EXPECT_EQ(hitcell(q.x1, q.y1, q.x2, q.y2, q.x3, q.y3, q.x4, q.y4, 496, 320, row, col), 0);
     ASSERT_EQ(hitcell(q.x1, q.y1, q.x2, q.y2, q.x3, q.y3, q.x4, q.y4, 565, 280, row, col), 1);
     EXPECT_EQ(row, 0);
     EXPECT_EQ(col, 1);
-    thecube = nullptr;
 }
 
 } // namespace
