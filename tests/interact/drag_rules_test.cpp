@@ -223,8 +223,8 @@ TEST_F(DragTest, EachDragTurnsItsLayerTheWayThePointerWent) {
         use_cube(3);
         const cube before = model;
         const char axis_before = e.phase == 1 ? 0 : another_axis(e.axis);
-        expect_drag(e.from, e.to, e.phase, axis_before, e.turn, e.layer, e.count, 3 - e.phase,
-                    e.axis);
+        expect_drag(e.from, e.to, e.phase, axis_before, e.turn, e.layer, e.count,
+                    e.phase == 1 ? 2 : 1, e.axis);
 
         // What the player sees: the whole dragged line moves on in the pointer's direction, its
         // colours onto the face that lies that way and new ones onto it from the face behind; the
@@ -307,7 +307,7 @@ TEST_F(DragTest, LayerRulesUnderTheTurnPhaseRule) {
                                 (s.phase == 1 || s.lastaxis != example->axis)) {
                                 SCOPED_TRACE(example->what);
                                 expect_drag(a, b, s.phase, s.lastaxis, example->turn,
-                                            example->layer, example->count, 3 - s.phase,
+                                            example->layer, example->count, s.phase == 1 ? 2 : 1,
                                             example->axis);
                             } else {
                                 expect_drag(a, b, s.phase, s.lastaxis, op::none, 0, 0, s.phase,
@@ -321,12 +321,12 @@ TEST_F(DragTest, LayerRulesUnderTheTurnPhaseRule) {
     }
 }
 
-// The example the README gives, as the player sees it: leftwards along the top row of the left
-// face turns the top layer clockwise as seen from above. The colours of the row move on leftwards:
-// the dragged cell's colour, from the row's right end, leaves the left face over its left edge, to
-// the left panel's face; the right face's top row comes round onto the left face, its cell by the
-// shared edge landing under the release point at the row's left end. The top face turns in place
-// about its centre; the lower rows and the face below stay.
+// The first turn of the game shown by the end-to-end test, as the player sees it: leftwards along
+// the top row of the left face turns the top layer clockwise as seen from above. The colours of the
+// row move on leftwards: the dragged cell's colour, from the row's right end, leaves the left face
+// over its left edge, to the left panel's face; the right face's top row comes round onto the left
+// face, its cell by the shared edge landing under the release point at the row's left end. The top
+// face turns in place about its centre; the lower rows and the face below stay.
 TEST_F(DragTest, LeftwardsAlongTheTopRowOfTheLeftFace) {
     const cube before = model;
     const TColor dragged = before.cells[left_face][0][2];
