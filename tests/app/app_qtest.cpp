@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <QtTest>
 #include <climits>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,11 +16,13 @@
 #include "app/unit2.h"
 #include "app/unit3.h"
 #include "app/unit4.h"
-#include "e2e/cell_centres.h"
 #include "interact/turn_phase.h"
 #include "model/cube.h"
 #include "model/random_source.h"
 #include "model/thecube.h"
+#include "support/cell_centres.h"
+#include "support/cube_compare.h"
+#include "support/face_quads.h"
 #include "widgets/application.h"
 #include "widgets/error_box.h"
 #include "widgets/qt/native.h"
@@ -30,15 +31,24 @@ namespace {
 
 constexpr int none = INT_MIN;
 
-bool same_cells(const cube& a, const cube& b) {
-    return a.n == b.n && std::memcmp(a.cells, b.cells, sizeof a.cells) == 0;
+// The generator's state after start-up in every test, instead of the clock's: a scramble makes
+// the same turns in every run. Failure messages of the random turns name it.
+constexpr std::uint64_t seed = 20240611u;
+
+// "" when the cubes agree, else the first difference, for QVERIFY2.
+QByteArray difference(const cube& actual, const cube& expected) {
+    return QByteArray::fromStdString(first_difference(actual, expected));
+}
+QByteArray difference_after_seed(const cube& actual, const cube& expected) {
+    const std::string d = first_difference(actual, expected);
+    return QByteArray::fromStdString(d.empty() ? d : d + " (seed " + std::to_string(seed) + ")");
 }
 
 bool solved(const cube& c) {
     for (int f = 0; f < 6; ++f) {
         for (int i = 0; i < c.n; ++i) {
             for (int j = 0; j < c.n; ++j) {
-                if (c.cells[f][i][j] != solved_colours[f]) {
+                if (c.cells[f][i][j] != cube::solved_colours[f]) {
                     return false;
                 }
             }
@@ -96,7 +106,7 @@ class AppTest : public QObject {
     }
 
     QPoint cell(int face, int i, int j) const {
-        const cell_point p = cell_centre(face_quads[face], 3, i, j);
+        const layout_pos p = cell_centre(face_quads[face], 3, i, j);
         return {p.x, p.y};
     }
 
@@ -107,6 +117,7 @@ private slots:
         error_reporter = [this](const std::string& m) { shown_.push_back(m); };
         app_ = std::make_unique<TApplication>();
         create_windows();
+        random_detail::state = seed;
         Form1->Show();
         QVERIFY(QTest::qWaitForWindowExposed(qt_window(Form1)));
         ops_.clear();
@@ -140,7 +151,7 @@ private slots:
             for (int i = 0; i < 3; ++i) {
                 for (int j = 0; j < 3; ++j) {
                     const QPoint p = cell(f, i, j);
-                    QCOMPARE(bitmap->GetPixel(p.x(), p.y()), solved_colours[f]);
+                    QCOMPARE(bitmap->GetPixel(p.x(), p.y()), cube::solved_colours[f]);
                 }
             }
         }
@@ -224,12 +235,17 @@ private slots:
         QCOMPARE(QString::fromStdString(Form3->se->Text()), field);
         if (turns == none) {
             QVERIFY(Form3->ModalResult() != mrOk);
-            QVERIFY(same_cells(*thecube, before));
+            QVERIFY2(difference(*thecube, before).isEmpty(),
+                     difference(*thecube, before).constData());
             QCOMPARE(phase, 2);
             QCOMPARE(redraws(), 0);
         } else {
             QCOMPARE(Form3->ModalResult(), mrOk);
-            QVERIFY(same_cells(*thecube, after_random_turns(before, state, turns)));
+            {
+                const cube expected = after_random_turns(before, state, turns);
+                QVERIFY2(difference(*thecube, expected).isEmpty(),
+                         difference_after_seed(*thecube, expected).constData());
+            }
             QCOMPARE(solved(*thecube), turns <= 0);
             QCOMPARE(phase, 1);
             QCOMPARE(redraws(), 1);
@@ -291,7 +307,11 @@ private slots:
         const cube before = *thecube;
         const std::uint64_t state = random_detail::state;
         Form1->Timer1->Tick();
-        QVERIFY(same_cells(*thecube, after_random_turns(before, state, 1)));
+        {
+            const cube expected = after_random_turns(before, state, 1);
+            QVERIFY2(difference(*thecube, expected).isEmpty(),
+                     difference_after_seed(*thecube, expected).constData());
+        }
     }
 
     void randomTurnsOnAndOff() {
@@ -303,13 +323,17 @@ private slots:
         QCOMPARE(qt_timer(Form1->Timer1)->interval(), 1000);
         QCoreApplication::processEvents();
         // The first turn comes one interval later, not at once.
-        QVERIFY(same_cells(*thecube, before));
+        QVERIFY2(difference(*thecube, before).isEmpty(), difference(*thecube, before).constData());
         QCOMPARE(redraws(), 0);
         QCOMPARE(phase, 2);
 
         const std::uint64_t state = random_detail::state;
         Form1->Timer1->Tick();
-        QVERIFY(same_cells(*thecube, after_random_turns(before, state, 1)));
+        {
+            const cube expected = after_random_turns(before, state, 1);
+            QVERIFY2(difference(*thecube, expected).isEmpty(),
+                     difference_after_seed(*thecube, expected).constData());
+        }
         QCOMPARE(redraws(), 1);
         QCOMPARE(phase, 2);
 
@@ -382,7 +406,8 @@ private slots:
         QCOMPARE(redraws(), 0);
         QTest::mouseRelease(qt_widget(Form1->im), Qt::MouseButton(button), Qt::NoModifier, to);
         QCOMPARE(QPoint(Form1->upx, Form1->upy), to);
-        QVERIFY(same_cells(*thecube, expected));
+        QVERIFY2(difference(*thecube, expected).isEmpty(),
+                 difference(*thecube, expected).constData());
         QCOMPARE(phase, 2);
         QCOMPARE(lastaxis, 'v');
         QCOMPARE(redraws(), 1);

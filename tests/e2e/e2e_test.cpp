@@ -20,7 +20,8 @@
 
 #include "model/cube.h"
 #include "raster/picture_view.h"
-#include "e2e/cell_centres.h"
+#include "support/cell_centres.h"
+#include "support/face_quads.h"
 #include "view/layout.h"
 
 namespace {
@@ -169,7 +170,7 @@ protected:
 
     // Whether the cell's colour is the commonest among the 9 x 9 pixels around its centre: the
     // centre may carry thin hint marks, most of the cell around it does not.
-    static bool Commonest(const QImage& shot, int top, cell_point p, TColor colour) {
+    static bool Commonest(const QImage& shot, int top, layout_pos p, TColor colour) {
         std::map<QRgb, int> counts;
         for (int dy = -4; dy <= 4; ++dy) {
             for (int dx = -4; dx <= 4; ++dx) {
@@ -224,20 +225,20 @@ TEST_F(ProgramOnX, ShowsTheSolvedCubeAndTurnsTheTopLayerByADrag) {
     for (int f = 0; f < 6; ++f) {
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j) {
-                const cell_point p = cell_centre(face_quads[f], 3, i, j);
-                EXPECT_EQ(first.pixelColor(p.x, top + p.y), colour_of(solved_colours[f]))
+                const layout_pos p = cell_centre(face_quads[f], 3, i, j);
+                EXPECT_EQ(first.pixelColor(p.x, top + p.y), colour_of(cube::solved_colours[f]))
                     << "face " << f << " cell " << i << ", " << j;
             }
         }
     }
 
     // Leftwards along the top row of the left visible face: the top layer, clockwise from above.
-    const cell_point from = cell_centre(quad_left, 3, 0, 2);
-    const cell_point to = cell_centre(quad_left, 3, 0, 0);
-    const auto at = [&](cell_point p) {
+    const layout_pos from = cell_centre(quad_left, 3, 0, 2);
+    const layout_pos to = cell_centre(quad_left, 3, 0, 0);
+    const auto at = [&](layout_pos p) {
         return " --window " + window_ + " " + std::to_string(p.x) + " " + std::to_string(top + p.y);
     };
-    const cell_point half{(from.x + to.x) / 2, (from.y + to.y) / 2};
+    const layout_pos half{(from.x + to.x) / 2, (from.y + to.y) / 2};
     ASSERT_TRUE(Shell(std::string(XDOTOOL) + " mousemove" + at(from) + " mousedown 1 mousemove" +
                       at(half) + " mousemove" + at(to) + " mouseup 1"));
 

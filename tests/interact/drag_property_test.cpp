@@ -1,5 +1,6 @@
 // Random drags anywhere, on every line and far outside the picture: the drag logic never fails, the
-// turn phase stays 1 or 2, and the cube only ever permutes its cells.
+// turn phase stays 1 or 2, and the cube only ever permutes its cells, by one quarter turn of a
+// layer about the axis the drag names or of the whole cube.
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,11 @@
 #include <vector>
 
 #include "interact/drag.h"
-#include "interact/hitcell.h"
 #include "interact_fixture.h"
+#include "support/located_cell.h"
 
 namespace interact_test {
 namespace {
-
-const quad all_quads[] = {quad_left, quad_top, quad_right, panel_below, panel_right, panel_left};
 
 std::vector<TColor> sorted_cells(const cube& c) {
     std::vector<TColor> v;
@@ -33,14 +32,46 @@ std::vector<TColor> sorted_cells(const cube& c) {
 }
 
 bool in_visible_face(layout_pos p) {
-    for (int quad = left_face; quad <= right_face; ++quad) {
-        const layout_point* q = visible_quad(quad).q;
-        int row = 0;
-        int col = 0;
-        if (hitcell(screen_points[q[0]], screen_points[q[0] + 1], screen_points[q[1]],
-                    screen_points[q[1] + 1], screen_points[q[2]], screen_points[q[2] + 1],
-                    screen_points[q[3]], screen_points[q[3] + 1], p.x, p.y, row, col) == 1) {
-            return true;
+    return locate_visible(p.x, p.y).has_value();
+}
+
+// Whether `after` is `before` turned by a quarter turn, either way, of one layer about the axis
+// that the letter names: 'v' the vertical axis of twist15, 'p' that of twist24, 'f' that of
+// twist03.
+bool one_layer_turn(const cube& before, const cube& after, char axis) {
+    for (int layer = 0; layer < before.size(); ++layer) {
+        for (int count : {1, 3}) {
+            cube turned = before;
+            switch (axis) {
+            case 'v':
+                turned.twist15(layer, count);
+                break;
+            case 'p':
+                turned.twist24(layer, count);
+                break;
+            case 'f':
+                turned.twist03(layer, count);
+                break;
+            default:
+                return false;
+            }
+            if (first_difference(after, turned).empty()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Whether `after` is `before` turned whole by a quarter turn, either way, about any axis.
+bool one_whole_turn(const cube& before, const cube& after) {
+    for (void (cube::*spin)(int) : {&cube::spin15, &cube::spin24, &cube::spin03}) {
+        for (int count : {1, 3}) {
+            cube turned = before;
+            (turned.*spin)(count);
+            if (first_difference(after, turned).empty()) {
+                return true;
+            }
         }
     }
     return false;
@@ -63,7 +94,7 @@ public:
             return {p.x + between(-1, 1), p.y + between(-1, 1)};
         }
         default:
-            return cell_centre(visible_quad(between(left_face, right_face)), n, below(n), below(n));
+            return cell_centre(face_quads[between(left_face, right_face)], n, below(n), below(n));
         }
     }
 
@@ -74,7 +105,7 @@ private:
     // A lattice point exactly on an outline or grid line of one of the six quads, joining the
     // same integer points the drawing and the hit test use.
     layout_pos on_line(int n) {
-        const quad& q = all_quads[below(6)];
+        const quad& q = face_quads[below(6)];
         const auto corner = [&](int c) { return screen_point(q.q[c]); };
         const int k = between(0, n);
         const bool columns = below(2) == 0;
@@ -108,7 +139,9 @@ struct picture_size {
 const picture_size sizes[] = {{1202, 802}, {601, 401}, {800, 600}, {490, 301}, {0, 0}, {3, 2000}};
 
 TEST_F(InteractTest, RandomDragsKeepTheCubeAndThePhaseSound) {
-    RandomPoints points(20240611u);
+    const unsigned seed = 20240611u;
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    RandomPoints points(seed);
     int located_drags = 0;
     int layer_turns = 0;
     for (int n : {3, 2, 5}) {
@@ -132,19 +165,28 @@ TEST_F(InteractTest, RandomDragsKeepTheCubeAndThePhaseSound) {
                     ASSERT_TRUE(lastaxis == 'f' || lastaxis == 'p' || lastaxis == 'v');
                 }
                 if (!located) {
-                    ASSERT_TRUE(same_cells(model, before));
+                    ASSERT_EQ(first_difference(model, before), "");
                     ASSERT_EQ(phase, phase_before);
                     ASSERT_EQ(lastaxis, lastaxis_before);
                 }
                 located_drags += located ? 1 : 0;
                 layer_turns += phase != phase_before ? 1 : 0;
                 if (phase != phase_before) {
-                    // Only an admitted layer turn switches the phase; it turns and names its axis.
-                    ASSERT_FALSE(same_cells(model, before));
-                    ASSERT_NE(lastaxis, 0);
+                    // Only an admitted layer turn switches the phase; it turns one layer about the
+                    // axis it names.
+                    ASSERT_NE(first_difference(model, before), "");
+                    ASSERT_TRUE(one_layer_turn(before, model, lastaxis))
+                        << down.x << "," << down.y << " -> " << up.x << "," << up.y << " axis "
+                        << lastaxis;
                 } else if (phase_before == 2) {
                     // In phase 2 nothing but a layer turn may move the cells.
-                    ASSERT_TRUE(same_cells(model, before));
+                    ASSERT_EQ(first_difference(model, before), "");
+                } else if (!first_difference(model, before).empty()) {
+                    // In phase 1 the cells move without a change of phase only by a turn of the
+                    // whole cube, which leaves the axis letter alone.
+                    ASSERT_TRUE(one_whole_turn(before, model))
+                        << down.x << "," << down.y << " -> " << up.x << "," << up.y;
+                    ASSERT_EQ(lastaxis, lastaxis_before);
                 }
                 ASSERT_EQ(sorted_cells(model), cells);
             }

@@ -5,7 +5,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <cmath>
 #include <memory>
 
 #include "app/unit1.h"
@@ -13,60 +12,32 @@
 #include "interact_cells.h"
 #include "model/cube.h"
 #include "model/thecube.h"
+#include "view/layout.h"
 #include "widgets/application.h"
 #include "widgets/qt/native.h"
-#include "view/layout.h"
 
 namespace {
 
-using interact_test::cell_centre;
 using interact_test::colour_cells_apart;
-using interact_test::same_cells;
 
-// The centre of cell (row, col) of a quad, as a point for the mouse.
-QPoint cell_point(const quad& q, int n, int row, int col) {
-    const layout_pos p = cell_centre(q, n, row, col);
+// The centre of cell (row, col) of a face, as a point for the mouse.
+QPoint cell_point(int face, int n, int row, int col) {
+    const layout_pos p = cell_centre(face_quads[face], n, row, col);
     return {p.x, p.y};
 }
 
-// One segment of a hint mark: A and B are summed with weight 1 near its start or 5 far from it,
-// C and D with the other weight, each quotient truncated on its own.
-struct hint_segment {
-    layout_point a, b, c, d;
-    bool starts_near;
+// Two points of each segment of the hint marks in the 490 x 301 picture the window starts with,
+// worked out by hand from that picture's layout: where the segment starts and its middle. Both lie
+// inside cells, away from the grid; the marks 'f' and 'p' cross at the middle of their first
+// segments.
+struct mark_points {
+    QPoint start;
+    QPoint middle;
 };
 
-int near_form(int a, int b, int c, int d) {
-    return (a + b) / 12 + 5 * (c + d) / 12;
-}
-int far_form(int a, int b, int c, int d) {
-    return 5 * (a + b) / 12 + (c + d) / 12;
-}
-
-QPoint hint_point(const hint_segment& s, bool near) {
-    const auto sp = [](layout_point p, int axis) { return screen_points[p + axis]; };
-    int v[2];
-    for (int axis = 0; axis < 2; ++axis) {
-        const int a = sp(s.a, axis), b = sp(s.b, axis), c = sp(s.c, axis), d = sp(s.d, axis);
-        v[axis] = near ? near_form(a, b, c, d) : far_form(a, b, c, d);
-    }
-    return {v[0], v[1]};
-}
-
-// The start and the middle of a segment: both lie inside cells, away from the grid.
-QPoint segment_start(const hint_segment& s) {
-    return hint_point(s, s.starts_near);
-}
-QPoint segment_middle(const hint_segment& s) {
-    return (hint_point(s, true) + hint_point(s, false)) / 2;
-}
-
-const hint_segment mark_f[] = {{pt_top, pt_upleft, pt_centre, pt_upright, true},
-                               {pt_lowright, pt_bottom, pt_centre, pt_upright, false}};
-const hint_segment mark_p[] = {{pt_top, pt_upright, pt_centre, pt_upleft, true},
-                               {pt_lowleft, pt_bottom, pt_centre, pt_upleft, true}};
-const hint_segment mark_v[] = {{pt_upleft, pt_lowleft, pt_centre, pt_bottom, true},
-                               {pt_upright, pt_lowright, pt_centre, pt_bottom, true}};
+const mark_points mark_f[] = {{{271, 66}, {243, 51}}, {{285, 149}, {285, 119}}};
+const mark_points mark_p[] = {{{214, 66}, {243, 51}}, {{200, 89}, {200, 119}}};
+const mark_points mark_v[] = {{{229, 134}, {201, 119}}, {{257, 134}, {286, 119}}};
 
 bool is_frame_colour(const QImage& image, QPoint p) {
     const QRgb c = image.pixel(p) & 0xFFFFFFu;
@@ -93,6 +64,8 @@ private slots:
 
     void leftwardsAlongTheTopRowTurnsTheTopLayer() {
         QCOMPARE(phase, 1);
+        QCOMPARE(Form1->im->Width(), 490);
+        QCOMPARE(Form1->im->Height(), 301);
         const int n = thecube->size();
         const QImage before = picture_->grab().toImage();
         // Solved faces include black and white, the colours of the marks: give every cell a colour
@@ -102,9 +75,9 @@ private slots:
         cube expected = *thecube;
         expected.twist15(n - 1, 3);
 
-        const QPoint from = cell_point(quad_left, n, 0, n - 1);
-        const QPoint via = cell_point(quad_left, n, 0, n / 2);
-        const QPoint to = cell_point(quad_left, n, 0, 0);
+        const QPoint from = cell_point(left_face, n, 0, n - 1);
+        const QPoint via = cell_point(left_face, n, 0, n / 2);
+        const QPoint to = cell_point(left_face, n, 0, 0);
         QTest::mousePress(picture_, Qt::LeftButton, Qt::NoModifier, from);
         QTest::mouseMove(picture_, via);
         QTest::mouseRelease(picture_, Qt::LeftButton, Qt::NoModifier, to);
@@ -113,7 +86,7 @@ private slots:
         QCOMPARE(Form1->downy, from.y());
         QCOMPARE(Form1->upx, to.x());
         QCOMPARE(Form1->upy, to.y());
-        QVERIFY(same_cells(*thecube, expected));
+        QCOMPARE(QString::fromStdString(first_difference(*thecube, expected)), QString());
         QCOMPARE(phase, 2);
         QCOMPARE(lastaxis, 'v');
 
@@ -121,15 +94,15 @@ private slots:
         const QImage after = picture_->grab().toImage();
         for (const auto* mark : {mark_f, mark_p}) {
             for (int s = 0; s < 2; ++s) {
-                for (const QPoint p : {segment_start(mark[s]), segment_middle(mark[s])}) {
+                for (const QPoint p : {mark[s].start, mark[s].middle}) {
                     QVERIFY2(!is_frame_colour(before, p), "a cell before the drag");
                     QVERIFY2(is_frame_colour(after, p), "a hint mark after it");
                 }
             }
         }
         // The middle of each of its segments lies on a mark that crosses it, so look at the starts.
-        for (const hint_segment& s : mark_v) {
-            QVERIFY2(!is_frame_colour(after, segment_start(s)), "no mark on the top layer's axis");
+        for (const mark_points& s : mark_v) {
+            QVERIFY2(!is_frame_colour(after, s.start), "no mark on the top layer's axis");
         }
     }
 
@@ -141,17 +114,17 @@ private slots:
         expected.twist24(1, 1);
 
         QTest::mousePress(picture_, Qt::RightButton, Qt::NoModifier,
-                          cell_point(quad_left, n, n - 1, 1));
+                          cell_point(left_face, n, n - 1, 1));
         QTest::mouseRelease(picture_, Qt::RightButton, Qt::NoModifier,
-                            cell_point(quad_left, n, 0, 1));
+                            cell_point(left_face, n, 0, 1));
 
-        QVERIFY(same_cells(*thecube, expected));
+        QCOMPARE(QString::fromStdString(first_difference(*thecube, expected)), QString());
         QCOMPARE(phase, 1);
         QCOMPARE(lastaxis, 'p');
         const QImage after = picture_->grab().toImage();
         for (const auto* mark : {mark_f, mark_p, mark_v}) {
             for (int s = 0; s < 2; ++s) {
-                for (const QPoint p : {segment_start(mark[s]), segment_middle(mark[s])}) {
+                for (const QPoint p : {mark[s].start, mark[s].middle}) {
                     QVERIFY2(!is_frame_colour(after, p), "no marks in phase 1");
                 }
             }

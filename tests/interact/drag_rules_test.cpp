@@ -1,8 +1,16 @@
+// The drag rules judged by what they do. The cube's cells all differ, so a turn shows where every
+// cell went. Each example drags between two cell centres and compares the cube with a copy turned
+// directly by the operation the example names, with its layer and count written out as numbers,
+// and checks the turn phase and the axis letter afterwards; the examples also say what the player
+// sees: onto which face the dragged line's colours go and from which face its new colours come.
+// Nothing here is read from the rule table of the drag logic.
+
 #include "interact/drag.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,16 +49,36 @@ void apply(cube& c, op o, int layer, int count) {
 }
 
 struct cell_ref {
-    int quad;
+    int face; // left_face, top_face or right_face
     int row;
     int col;
 };
 
+std::string describe(cell_ref c) {
+    return "face " + std::to_string(c.face) + " (" + std::to_string(c.row) + ", " +
+           std::to_string(c.col) + ")";
+}
+
+// The face on which a cube shows a colour, or -1; the cells of the tests' cubes all differ.
+int face_showing(const cube& c, TColor colour) {
+    for (int f = 0; f < 6; ++f) {
+        for (int i = 0; i < c.size(); ++i) {
+            for (int j = 0; j < c.size(); ++j) {
+                if (c.cells[f][i][j] == colour) {
+                    return f;
+                }
+            }
+        }
+    }
+    return -1;
+}
+
 class DragTest : public InteractTest {
 protected:
     bool drag(cell_ref from, cell_ref to) {
-        const layout_pos a = cell_centre(visible_quad(from.quad), model.size(), from.row, from.col);
-        const layout_pos b = cell_centre(visible_quad(to.quad), model.size(), to.row, to.col);
+        const int n = model.size();
+        const layout_pos a = cell_centre(face_quads[from.face], n, from.row, from.col);
+        const layout_pos b = cell_centre(face_quads[to.face], n, to.row, to.col);
         return interpret_drag(a.x, a.y, b.x, b.y);
     }
 
@@ -58,47 +86,186 @@ protected:
     // axis letter afterwards against a copy of the cube turned directly.
     void expect_drag(cell_ref from, cell_ref to, int phase_before, char lastaxis_before, op o,
                      int layer, int count, int phase_after, char lastaxis_after) {
+        SCOPED_TRACE("drag from " + describe(from) + " to " + describe(to));
         phase = phase_before;
         lastaxis = lastaxis_before;
         cube expected = model;
         apply(expected, o, layer, count);
         EXPECT_TRUE(drag(from, to));
-        EXPECT_TRUE(same_cells(model, expected));
+        EXPECT_EQ(first_difference(model, expected), "");
         EXPECT_EQ(phase, phase_after);
         EXPECT_EQ(lastaxis, lastaxis_after);
     }
 };
 
-// The layer rules as the player meets them: which drag turns which layer, which way, and which
-// strip phase 1 admits.
-struct layer_rule_case {
+// A drag along one row or one column of a visible face, and what it does when admitted.
+struct layer_example {
     const char* what;
-    int quad;
-    bool along_row;
-    bool decreasing;
-    op twist;
-    bool layer_from_end;
+    int phase; // the phase that admits it, after a turn about another axis in phase 2
+    cell_ref from;
+    cell_ref to;
+    op turn;
+    int layer;
     int count;
-    char letter;
-    int phase1_index;
+    char axis;      // the axis letter afterwards
+    int goes_to;    // the face the dragged line's colours go onto
+    int comes_from; // the face whose colours come onto the dragged line
 };
 
-const std::vector<layer_rule_case> layer_rule_cases = {
-    {"left face, row, leftwards", left_face, true, true, op::twist15, true, 3, 'v', 0},
-    {"left face, row, rightwards", left_face, true, false, op::twist15, true, 1, 'v', 2},
-    {"left face, column, up", left_face, false, true, op::twist24, false, 1, 'p', 2},
-    {"left face, column, down", left_face, false, false, op::twist24, false, 3, 'p', 0},
-    {"top face, row, away from the right face", top_face, true, true, op::twist03, true, 1, 'f', 0},
-    {"top face, row, towards the right face", top_face, true, false, op::twist03, true, 3, 'f', 2},
-    {"top face, column, towards the left face", top_face, false, false, op::twist24, false, 3, 'p',
-     0},
-    {"top face, column, away from the left face", top_face, false, true, op::twist24, false, 1, 'p',
-     2},
-    {"right face, row, leftwards", right_face, true, true, op::twist15, true, 3, 'v', 0},
-    {"right face, row, rightwards", right_face, true, false, op::twist15, true, 1, 'v', 2},
-    {"right face, column, down", right_face, false, false, op::twist03, false, 3, 'f', 0},
-    {"right face, column, up", right_face, false, true, op::twist03, false, 1, 'f', 2},
+// Where the faces lie: the left face (0) has the top face (1) above it, the right face (2) on its
+// right, the left panel's face (4) behind its left edge and the face below (5) under it. The top
+// face's row 0 runs along its back right edge, next to the right panel's face (3), its column 0
+// along its back left edge, next to face 4; the right face's column 0 is the edge it shares with
+// the left face.
+constexpr int left_panel_face = 4;
+constexpr int right_panel_face = 3;
+constexpr int lower_panel_face = 5;
+
+// Phase 1: the one outer layer each drag may turn, clockwise as seen from its own face.
+// clang-format off
+const layer_example outer_turns[] = {
+    {"left face, top row, leftwards", 1, {left_face, 0, 2}, {left_face, 0, 0},
+     op::twist15, 2, 3, 'v', left_panel_face, right_face},
+    {"left face, bottom row, rightwards", 1, {left_face, 2, 0}, {left_face, 2, 2},
+     op::twist15, 0, 1, 'v', right_face, left_panel_face},
+    {"left face, right column, up", 1, {left_face, 2, 2}, {left_face, 0, 2},
+     op::twist24, 2, 1, 'p', top_face, lower_panel_face},
+    {"left face, left column, down", 1, {left_face, 0, 0}, {left_face, 2, 0},
+     op::twist24, 0, 3, 'p', lower_panel_face, top_face},
+    {"top face, back right row, towards the left panel", 1, {top_face, 0, 2}, {top_face, 0, 0},
+     op::twist03, 2, 1, 'f', left_panel_face, right_face},
+    {"top face, front left row, to the right face", 1, {top_face, 2, 0}, {top_face, 2, 2},
+     op::twist03, 0, 3, 'f', right_face, left_panel_face},
+    {"top face, back left column, towards the left face", 1, {top_face, 0, 0}, {top_face, 2, 0},
+     op::twist24, 0, 3, 'p', left_face, right_panel_face},
+    {"top face, front right column, away from the left face", 1, {top_face, 2, 2}, {top_face, 0, 2},
+     op::twist24, 2, 1, 'p', right_panel_face, left_face},
+    {"right face, top row, towards the left face", 1, {right_face, 0, 2}, {right_face, 0, 0},
+     op::twist15, 2, 3, 'v', left_face, right_panel_face},
+    {"right face, bottom row, away from the left face", 1, {right_face, 2, 0}, {right_face, 2, 2},
+     op::twist15, 0, 1, 'v', right_panel_face, left_face},
+    {"right face, column by the left face, down", 1, {right_face, 0, 0}, {right_face, 2, 0},
+     op::twist03, 0, 3, 'f', lower_panel_face, top_face},
+    {"right face, back column, up", 1, {right_face, 2, 2}, {right_face, 0, 2},
+     op::twist03, 2, 1, 'f', top_face, lower_panel_face},
 };
+// clang-format on
+
+// Phase 2: the middle slices, either way.
+// clang-format off
+const layer_example middle_turns[] = {
+    {"left face, middle row, leftwards", 2, {left_face, 1, 2}, {left_face, 1, 0},
+     op::twist15, 1, 3, 'v', left_panel_face, right_face},
+    {"left face, middle row, rightwards", 2, {left_face, 1, 0}, {left_face, 1, 2},
+     op::twist15, 1, 1, 'v', right_face, left_panel_face},
+    {"left face, middle column, up", 2, {left_face, 2, 1}, {left_face, 0, 1},
+     op::twist24, 1, 1, 'p', top_face, lower_panel_face},
+    {"left face, middle column, down", 2, {left_face, 0, 1}, {left_face, 2, 1},
+     op::twist24, 1, 3, 'p', lower_panel_face, top_face},
+    {"top face, middle row, towards the left panel", 2, {top_face, 1, 2}, {top_face, 1, 0},
+     op::twist03, 1, 1, 'f', left_panel_face, right_face},
+    {"top face, middle row, towards the right face", 2, {top_face, 1, 0}, {top_face, 1, 2},
+     op::twist03, 1, 3, 'f', right_face, left_panel_face},
+    {"top face, middle column, towards the left face", 2, {top_face, 0, 1}, {top_face, 2, 1},
+     op::twist24, 1, 3, 'p', left_face, right_panel_face},
+    {"top face, middle column, away from the left face", 2, {top_face, 2, 1}, {top_face, 0, 1},
+     op::twist24, 1, 1, 'p', right_panel_face, left_face},
+    {"right face, middle row, towards the left face", 2, {right_face, 1, 2}, {right_face, 1, 0},
+     op::twist15, 1, 3, 'v', left_face, right_panel_face},
+    {"right face, middle row, away from the left face", 2, {right_face, 1, 0}, {right_face, 1, 2},
+     op::twist15, 1, 1, 'v', right_panel_face, left_face},
+    {"right face, middle column, down", 2, {right_face, 0, 1}, {right_face, 2, 1},
+     op::twist03, 1, 3, 'f', lower_panel_face, top_face},
+    {"right face, middle column, up", 2, {right_face, 2, 1}, {right_face, 0, 1},
+     op::twist03, 1, 1, 'f', top_face, lower_panel_face},
+};
+// clang-format on
+
+std::vector<layer_example> all_layer_examples() {
+    std::vector<layer_example> all(std::begin(outer_turns), std::end(outer_turns));
+    all.insert(all.end(), std::begin(middle_turns), std::end(middle_turns));
+    return all;
+}
+
+// A drag within one face, as the player makes it: along a row or a column, which one, and which
+// way; nothing for the same cell, a diagonal or two faces.
+struct dragged_line {
+    int face;
+    bool along_row;
+    int index;     // the row or the column
+    bool forwards; // towards higher column (row) numbers
+    bool operator==(const dragged_line&) const = default;
+};
+
+std::optional<dragged_line> line_of(cell_ref from, cell_ref to) {
+    if (from.face != to.face) {
+        return std::nullopt;
+    }
+    if (from.row == to.row && from.col != to.col) {
+        return dragged_line{from.face, true, from.row, to.col > from.col};
+    }
+    if (from.col == to.col && from.row != to.row) {
+        return dragged_line{from.face, false, from.col, to.row > from.row};
+    }
+    return std::nullopt;
+}
+
+// A different axis letter, for the phase-2 examples' turn before.
+char another_axis(char axis) {
+    return axis == 'v' ? 'f' : axis == 'f' ? 'p' : 'v';
+}
+
+// Each example on its own: the turn, the phase and the letter afterwards, and the faces the colours
+// travel between, from a cube whose cells all differ.
+TEST_F(DragTest, EachDragTurnsItsLayerTheWayThePointerWent) {
+    for (const layer_example& e : all_layer_examples()) {
+        SCOPED_TRACE(e.what);
+        use_cube(3);
+        const cube before = model;
+        const char axis_before = e.phase == 1 ? 0 : another_axis(e.axis);
+        expect_drag(e.from, e.to, e.phase, axis_before, e.turn, e.layer, e.count,
+                    e.phase == 1 ? 2 : 1, e.axis);
+
+        // What the player sees: the whole dragged line moves on in the pointer's direction, its
+        // colours onto the face that lies that way and new ones onto it from the face behind; the
+        // rest of the dragged face stays.
+        const dragged_line line = *line_of(e.from, e.to);
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                const TColor was = before.cells[e.from.face][i][j];
+                const TColor now = model.cells[e.from.face][i][j];
+                SCOPED_TRACE("cell (" + std::to_string(i) + ", " + std::to_string(j) + ")");
+                if ((line.along_row ? i : j) != line.index) {
+                    EXPECT_EQ(now, was);
+                    continue;
+                }
+                EXPECT_EQ(face_showing(model, was), e.goes_to);
+                EXPECT_EQ(face_showing(before, now), e.comes_from);
+            }
+        }
+    }
+}
+
+// The examples cover every line of every visible face both ways, once for each phase.
+TEST_F(DragTest, ExamplesCoverEveryWayOfEveryFaceOnce) {
+    for (const int phase_of_examples : {1, 2}) {
+        for (const int face : {left_face, top_face, right_face}) {
+            for (const bool along_row : {true, false}) {
+                for (const bool forwards : {true, false}) {
+                    int found = 0;
+                    for (const layer_example& e : all_layer_examples()) {
+                        const dragged_line line = *line_of(e.from, e.to);
+                        found += e.phase == phase_of_examples && line.face == face &&
+                                 line.along_row == along_row && line.forwards == forwards;
+                    }
+                    EXPECT_EQ(found, 1) << "phase " << phase_of_examples << " face " << face
+                                        << (along_row ? " row " : " column ")
+                                        << (forwards ? "forwards" : "backwards");
+                }
+            }
+        }
+    }
+}
 
 struct phase_state {
     int phase;
@@ -109,33 +276,43 @@ struct phase_state {
 const std::vector<phase_state> phase_states = {{1, 0},   {1, 'f'}, {1, 'p'}, {1, 'v'},
                                                {2, 'f'}, {2, 'p'}, {2, 'v'}};
 
-// Every rule, every strip, every pair of cells along it, from every turn phase.
+// Every line of every visible face, both ways, from every pair of its cells and every turn phase:
+// a drag does what the example of its line and way does, whichever two cells of the line it joins,
+// when the phase is the example's and, in phase 2, the last turn was about another axis; any other
+// drag along a line is refused and changes nothing.
 TEST_F(DragTest, LayerRulesUnderTheTurnPhaseRule) {
-    for (const layer_rule_case& rule : layer_rule_cases) {
-        for (int k = 0; k < 3; ++k) {
-            for (int from = 0; from < 3; ++from) {
-                for (int to = 0; to < 3; ++to) {
-                    if (from == to || (to < from) != rule.decreasing) {
-                        continue;
-                    }
-                    for (const phase_state& s : phase_states) {
-                        SCOPED_TRACE(std::string(rule.what) + ", strip " + std::to_string(k) +
-                                     ", from " + std::to_string(from) + " to " +
-                                     std::to_string(to) + ", phase " + std::to_string(s.phase) +
-                                     ", last axis " + (s.lastaxis ? s.lastaxis : '0'));
-                        const cell_ref a = rule.along_row ? cell_ref{rule.quad, k, from}
-                                                          : cell_ref{rule.quad, from, k};
-                        const cell_ref b = rule.along_row ? cell_ref{rule.quad, k, to}
-                                                          : cell_ref{rule.quad, to, k};
-                        const bool admitted = (s.phase == 1 && k == rule.phase1_index) ||
-                                              (s.phase == 2 && k == 1 && s.lastaxis != rule.letter);
-                        if (admitted) {
-                            expect_drag(a, b, s.phase, s.lastaxis, rule.twist,
-                                        rule.layer_from_end ? 2 - k : k, rule.count,
-                                        s.phase == 1 ? 2 : 1, rule.letter);
-                        } else {
-                            expect_drag(a, b, s.phase, s.lastaxis, op::none, 0, 0, s.phase,
-                                        s.lastaxis);
+    const std::vector<layer_example> examples = all_layer_examples();
+    for (const int face : {left_face, top_face, right_face}) {
+        for (const bool along_row : {true, false}) {
+            for (int k = 0; k < 3; ++k) {
+                for (int from = 0; from < 3; ++from) {
+                    for (int to = 0; to < 3; ++to) {
+                        if (from == to) {
+                            continue;
+                        }
+                        const cell_ref a =
+                            along_row ? cell_ref{face, k, from} : cell_ref{face, from, k};
+                        const cell_ref b =
+                            along_row ? cell_ref{face, k, to} : cell_ref{face, to, k};
+                        for (const phase_state& s : phase_states) {
+                            SCOPED_TRACE(std::string("phase ") + std::to_string(s.phase) +
+                                         ", last axis " + (s.lastaxis ? s.lastaxis : '0'));
+                            const layer_example* example = nullptr;
+                            for (const layer_example& e : examples) {
+                                if (e.phase == s.phase && line_of(e.from, e.to) == line_of(a, b)) {
+                                    example = &e;
+                                }
+                            }
+                            if (example != nullptr &&
+                                (s.phase == 1 || s.lastaxis != example->axis)) {
+                                SCOPED_TRACE(example->what);
+                                expect_drag(a, b, s.phase, s.lastaxis, example->turn,
+                                            example->layer, example->count, s.phase == 1 ? 2 : 1,
+                                            example->axis);
+                            } else {
+                                expect_drag(a, b, s.phase, s.lastaxis, op::none, 0, 0, s.phase,
+                                            s.lastaxis);
+                            }
                         }
                     }
                 }
@@ -144,14 +321,52 @@ TEST_F(DragTest, LayerRulesUnderTheTurnPhaseRule) {
     }
 }
 
-struct spin_case {
+// The first turn of the game shown by the end-to-end test, as the player sees it: leftwards along
+// the top row of the left face turns the top layer clockwise as seen from above. The colours of the
+// row move on leftwards: the dragged cell's colour, from the row's right end, leaves the left face
+// over its left edge, to the left panel's face; the right face's top row comes round onto the left
+// face, its cell by the shared edge landing under the release point at the row's left end. The top
+// face turns in place about its centre; the lower rows and the face below stay.
+TEST_F(DragTest, LeftwardsAlongTheTopRowOfTheLeftFace) {
+    const cube before = model;
+    const TColor dragged = before.cells[left_face][0][2];
+    EXPECT_TRUE(drag({left_face, 0, 2}, {left_face, 0, 0}));
+    EXPECT_EQ(phase, 2);
+    EXPECT_EQ(lastaxis, 'v');
+
+    EXPECT_EQ(face_showing(model, dragged), left_panel_face);
+    EXPECT_EQ(model.cells[left_face][0][0], before.cells[right_face][0][0]);
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(model.cells[left_face][0][j], before.cells[right_face][0][j]) << j;
+    }
+    for (int face : {left_face, right_face, right_panel_face, left_panel_face}) {
+        for (int i = 1; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                EXPECT_EQ(model.cells[face][i][j], before.cells[face][i][j])
+                    << "face " << face << " cell " << i << ", " << j;
+            }
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_EQ(model.cells[lower_panel_face][i][j], before.cells[lower_panel_face][i][j]);
+            EXPECT_EQ(face_showing(before, model.cells[top_face][i][j]), top_face);
+        }
+    }
+    EXPECT_EQ(model.cells[top_face][1][1], before.cells[top_face][1][1]);
+    EXPECT_NE(model.cells[top_face][0][0], before.cells[top_face][0][0]);
+}
+
+// A drag from one visible face to another turns the whole cube the way the pointer went: every
+// colour of the face it started on is then on the face it ended on.
+struct spin_example {
     int from;
     int to;
     op spin;
     int count;
 };
 
-const std::vector<spin_case> spin_cases = {
+const spin_example spin_examples[] = {
     {left_face, top_face, op::spin24, 1},   {top_face, left_face, op::spin24, 3},
     {left_face, right_face, op::spin15, 1}, {right_face, left_face, op::spin15, 3},
     {right_face, top_face, op::spin03, 1},  {top_face, right_face, op::spin03, 3},
@@ -162,38 +377,46 @@ const std::vector<std::pair<cell_ref, cell_ref>> cells_between_faces = {
     {{0, 0, 0}, {0, 2, 2}}, {{0, 1, 1}, {0, 1, 1}}, {{0, 2, 0}, {0, 0, 2}}};
 
 TEST_F(DragTest, DragsBetweenFacesTurnTheWholeCubeInPhaseOne) {
-    for (const spin_case& c : spin_cases) {
+    for (const spin_example& e : spin_examples) {
         for (const auto& [a, b] : cells_between_faces) {
             for (char axis : {'\0', 'f', 'p', 'v'}) {
-                SCOPED_TRACE("from " + std::to_string(c.from) + " to " + std::to_string(c.to));
-                expect_drag({c.from, a.row, a.col}, {c.to, b.row, b.col}, 1, axis, c.spin, 0,
-                            c.count, 1, axis);
+                SCOPED_TRACE("from face " + std::to_string(e.from) + " to face " +
+                             std::to_string(e.to));
+                const cube before = model;
+                expect_drag({e.from, a.row, a.col}, {e.to, b.row, b.col}, 1, axis, e.spin, 0,
+                            e.count, 1, axis);
+                for (int i = 0; i < 3; ++i) {
+                    for (int j = 0; j < 3; ++j) {
+                        EXPECT_EQ(face_showing(model, before.cells[e.from][i][j]), e.to);
+                    }
+                }
             }
         }
     }
 }
 
 TEST_F(DragTest, DragsBetweenFacesAreRefusedInPhaseTwo) {
-    for (const spin_case& c : spin_cases) {
+    for (const spin_example& e : spin_examples) {
         for (char axis : {'f', 'p', 'v'}) {
-            SCOPED_TRACE("from " + std::to_string(c.from) + " to " + std::to_string(c.to));
-            expect_drag({c.from, 1, 1}, {c.to, 1, 1}, 2, axis, op::none, 0, 0, 2, axis);
+            SCOPED_TRACE("from face " + std::to_string(e.from) + " to face " +
+                         std::to_string(e.to));
+            expect_drag({e.from, 1, 1}, {e.to, 1, 1}, 2, axis, op::none, 0, 0, 2, axis);
         }
     }
 }
 
 // Drags that no rule matches still ask for a redraw and change nothing.
 TEST_F(DragTest, SameCellAndDiagonalDragsTurnNothing) {
-    for (int quad : {left_face, top_face, right_face}) {
+    for (int face : {left_face, top_face, right_face}) {
         for (const phase_state& s : phase_states) {
-            SCOPED_TRACE("quad " + std::to_string(quad) + ", phase " + std::to_string(s.phase));
-            expect_drag({quad, 0, 0}, {quad, 0, 0}, s.phase, s.lastaxis, op::none, 0, 0, s.phase,
+            SCOPED_TRACE("face " + std::to_string(face) + ", phase " + std::to_string(s.phase));
+            expect_drag({face, 0, 0}, {face, 0, 0}, s.phase, s.lastaxis, op::none, 0, 0, s.phase,
                         s.lastaxis);
-            expect_drag({quad, 1, 1}, {quad, 1, 1}, s.phase, s.lastaxis, op::none, 0, 0, s.phase,
+            expect_drag({face, 1, 1}, {face, 1, 1}, s.phase, s.lastaxis, op::none, 0, 0, s.phase,
                         s.lastaxis);
-            expect_drag({quad, 0, 0}, {quad, 2, 2}, s.phase, s.lastaxis, op::none, 0, 0, s.phase,
+            expect_drag({face, 0, 0}, {face, 2, 2}, s.phase, s.lastaxis, op::none, 0, 0, s.phase,
                         s.lastaxis);
-            expect_drag({quad, 2, 0}, {quad, 1, 1}, s.phase, s.lastaxis, op::none, 0, 0, s.phase,
+            expect_drag({face, 2, 0}, {face, 1, 1}, s.phase, s.lastaxis, op::none, 0, 0, s.phase,
                         s.lastaxis);
         }
     }
@@ -228,7 +451,7 @@ TEST_F(DragTest, PointsOffTheVisibleFacesAreNoDrag) {
         EXPECT_FALSE(interpret_drag(p.x, p.y, p.x, p.y));
         // The release is located even when the press was not.
         EXPECT_FALSE(interpret_drag(p.x, p.y, inside.x, inside.y));
-        EXPECT_TRUE(same_cells(model, before));
+        EXPECT_EQ(first_difference(model, before), "");
         EXPECT_EQ(phase, 1);
         EXPECT_EQ(lastaxis, 0);
     }
@@ -237,11 +460,11 @@ TEST_F(DragTest, PointsOffTheVisibleFacesAreNoDrag) {
 // The window's press point starts at (0, 0): a release before any press finds no press face.
 TEST_F(DragTest, StalePressPointBeforeAnyPress) {
     const cube before = model;
-    for (int quad : {left_face, top_face, right_face}) {
-        const layout_pos p = cell_centre(visible_quad(quad), 3, 0, 0);
+    for (int face : {left_face, top_face, right_face}) {
+        const layout_pos p = cell_centre(face_quads[face], 3, 0, 0);
         EXPECT_FALSE(interpret_drag(0, 0, p.x, p.y));
     }
-    EXPECT_TRUE(same_cells(model, before));
+    EXPECT_EQ(first_difference(model, before), "");
     EXPECT_EQ(phase, 1);
 }
 
@@ -305,7 +528,7 @@ TEST_F(DragTest, LocatesInTheLayoutOfTheCurrentSize) {
     // The old points now lie beyond the hexagon of the smaller picture.
     const cube before = model;
     EXPECT_FALSE(interpret_drag(old_from.x, old_from.y, old_to.x, old_to.y));
-    EXPECT_TRUE(same_cells(model, before));
+    EXPECT_EQ(first_difference(model, before), "");
     expect_drag({left_face, 2, 1}, {left_face, 0, 1}, 2, 'v', op::twist24, 1, 1, 1, 'p');
 
     resize(800, 600);

@@ -15,12 +15,12 @@ struct corners {
 };
 
 // quad_left of the 1202 x 802 picture: upleft, centre, bottom, lowleft.
-constexpr corners left_face{392, 140, 600, 260, 600, 500, 392, 380};
+constexpr corners left_corners{392, 140, 600, 260, 600, 500, 392, 380};
 // quad_top of the 1202 x 802 picture: top, upright, centre, upleft. Its column line 2 joins the
 // truncated points (738, 100) and (530, 220), one pixel off the rounded ones.
-constexpr corners top_face{600, 20, 808, 140, 600, 260, 392, 140};
+constexpr corners top_corners{600, 20, 808, 140, 600, 260, 392, 140};
 // The same quad passed as P1, P4, P3, P2: rows and columns swap.
-constexpr corners left_face_swapped{392, 140, 392, 380, 600, 500, 600, 260};
+constexpr corners left_corners_swapped{392, 140, 392, 380, 600, 500, 600, 260};
 // A picture of zero size puts every corner at one point.
 constexpr corners collapsed{0, 0, 0, 0, 0, 0, 0, 0};
 // The widest quad ints can hold.
@@ -40,46 +40,62 @@ struct hit_case {
 };
 
 const std::vector<hit_case> hit_cases = {
-    {"first cell", 3, left_face, 427, 200, 1, 0, 0},
-    {"top row, last column", 3, left_face, 565, 280, 1, 0, 2},
-    {"last row, first column", 3, left_face, 427, 360, 1, 2, 0},
-    {"middle cell", 3, left_face, 496, 320, 1, 1, 1},
-    {"last cell", 3, left_face, 565, 440, 1, 2, 2},
-    {"first interior column line", 3, left_face, 461, 300, 0, untouched, untouched},
-    {"first interior row line, column written", 3, left_face, 496, 280, 0, untouched, 1},
-    {"on a grid line that truncation placed", 3, top_face, 712, 115, 0, untouched, untouched},
-    {"beside a grid line that truncation placed", 3, top_face, 713, 115, 1, 0, 2},
-    {"swapped corner order", 3, left_face_swapped, 565, 280, 1, 2, 0},
-    {"corner P1", 3, left_face, 392, 140, 0, untouched, untouched},
-    {"corner P2", 3, left_face, 600, 260, 0, untouched, untouched},
-    {"corner P3", 3, left_face, 600, 500, 0, untouched, untouched},
-    {"corner P4", 3, left_face, 392, 380, 0, untouched, untouched},
-    {"midpoint of edge P1-P2", 3, left_face, 496, 200, 0, untouched, untouched},
-    {"on edge P2-P3", 3, left_face, 600, 380, 0, untouched, untouched},
-    {"on edge P3-P4", 3, left_face, 496, 440, 0, untouched, untouched},
-    {"on edge P4-P1", 3, left_face, 392, 260, 0, untouched, untouched},
-    {"on the line of edge P1-P2, beyond the quad", 3, left_face, 808, 380, 0, untouched, untouched},
-    {"outside", 3, left_face, 300, 300, 0, untouched, untouched},
-    {"outside, next to the last column", 3, left_face, 601, 380, 0, untouched, untouched},
+    {"first cell", 3, left_corners, 427, 200, 1, 0, 0},
+    {"top row, last column", 3, left_corners, 565, 280, 1, 0, 2},
+    {"last row, first column", 3, left_corners, 427, 360, 1, 2, 0},
+    {"middle cell", 3, left_corners, 496, 320, 1, 1, 1},
+    {"last cell", 3, left_corners, 565, 440, 1, 2, 2},
+    {"first interior column line", 3, left_corners, 461, 300, 0, untouched, untouched},
+    {"first interior row line, column written", 3, left_corners, 496, 280, 0, untouched, 1},
+    {"on a grid line that truncation placed", 3, top_corners, 712, 115, 0, untouched, untouched},
+    {"beside a grid line that truncation placed", 3, top_corners, 713, 115, 1, 0, 2},
+    {"swapped corner order", 3, left_corners_swapped, 565, 280, 1, 2, 0},
+    {"corner P1", 3, left_corners, 392, 140, 0, untouched, untouched},
+    {"corner P2", 3, left_corners, 600, 260, 0, untouched, untouched},
+    {"corner P3", 3, left_corners, 600, 500, 0, untouched, untouched},
+    {"corner P4", 3, left_corners, 392, 380, 0, untouched, untouched},
+    {"midpoint of edge P1-P2", 3, left_corners, 496, 200, 0, untouched, untouched},
+    {"on edge P2-P3", 3, left_corners, 600, 380, 0, untouched, untouched},
+    {"on edge P3-P4", 3, left_corners, 496, 440, 0, untouched, untouched},
+    {"on edge P4-P1", 3, left_corners, 392, 260, 0, untouched, untouched},
+    {"on the line of edge P1-P2, beyond the quad", 3, left_corners, 808, 380, 0, untouched,
+     untouched},
+    {"outside", 3, left_corners, 300, 300, 0, untouched, untouched},
+    {"outside, next to the last column", 3, left_corners, 601, 380, 0, untouched, untouched},
     {"zero-size quad, its point", 3, collapsed, 0, 0, 0, untouched, untouched},
     {"zero-size quad, elsewhere", 3, collapsed, 10, 10, 0, untouched, untouched},
-    {"edge 2, last cell", 2, left_face, 565, 440, 1, 1, 1},
-    {"edge 2, centre on both interior lines", 2, left_face, 496, 320, 0, untouched, untouched},
-    {"edge 2, first cell", 2, left_face, 427, 200, 1, 0, 0},
-    {"far outside, lowest ints", 3, left_face, INT_MIN, INT_MIN, 0, untouched, untouched},
-    {"far outside, highest ints", 3, left_face, INT_MAX, INT_MAX, 0, untouched, untouched},
-    {"far outside, mixed", 3, left_face, INT_MIN, INT_MAX, 0, untouched, untouched},
+    {"edge 2, last cell", 2, left_corners, 565, 440, 1, 1, 1},
+    {"edge 2, centre on both interior lines", 2, left_corners, 496, 320, 0, untouched, untouched},
+    {"edge 2, first cell", 2, left_corners, 427, 200, 1, 0, 0},
+    {"far outside, lowest ints", 3, left_corners, INT_MIN, INT_MIN, 0, untouched, untouched},
+    {"far outside, highest ints", 3, left_corners, INT_MAX, INT_MAX, 0, untouched, untouched},
+    {"far outside, mixed", 3, left_corners, INT_MIN, INT_MAX, 0, untouched, untouched},
     {"whole plane, centre", 3, whole_plane, 0, 0, 1, 1, 1},
     {"whole plane, near the far corner", 3, whole_plane, INT_MAX - 1, INT_MAX - 1, 1, 2, 2},
     {"whole plane, near the first corner", 3, whole_plane, INT_MIN + 1, INT_MIN + 1, 1, 0, 0},
     {"whole plane, on its outline", 3, whole_plane, INT_MAX, 0, 0, untouched, untouched},
 };
 
-TEST(Hitcell, LocatesThePointsOfTheTable) {
+// hitcell reads the edge from thecube: each test points it at a cube of the fixture, and TearDown
+// clears it whatever happened, so that no later test finds it pointing at a cube that is gone.
+class Hitcell : public testing::Test {
+protected:
+    void SetUp() override { use_edge(3); }
+    void TearDown() override { thecube = nullptr; }
+
+    void use_edge(int n) {
+        ASSERT_TRUE(n == 2 || n == 3) << "no cube of edge " << n << " in the fixture";
+        thecube = n == 2 ? &two : &three;
+    }
+
+    cube three{3, cube::mode_standard};
+    cube two{2, cube::mode_standard};
+};
+
+TEST_F(Hitcell, LocatesThePointsOfTheTable) {
     for (const hit_case& c : hit_cases) {
         SCOPED_TRACE(c.what);
-        cube model(c.n, cube::mode_standard);
-        thecube = &model;
+        use_edge(c.n);
         int row = untouched;
         int col = untouched;
         const corners& q = c.q;
@@ -88,16 +104,13 @@ TEST(Hitcell, LocatesThePointsOfTheTable) {
         EXPECT_EQ(row, c.row);
         EXPECT_EQ(col, c.col);
     }
-    thecube = nullptr;
 }
 
 // Either winding of the outline finds the same cells: P1, P4, P3, P2 reverses the winding and
 // swaps the outputs, for every cell centre of the face.
-TEST(Hitcell, BothWindingsFindTheSameCell) {
-    cube model(3, cube::mode_standard);
-    thecube = &model;
-    const corners& a = left_face;
-    const corners& b = left_face_swapped;
+TEST_F(Hitcell, BothWindingsFindTheSameCell) {
+    const corners& a = left_corners;
+    const corners& b = left_corners_swapped;
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             // Cell centres of the parallelogram, from its corners.
@@ -113,24 +126,20 @@ TEST(Hitcell, BothWindingsFindTheSameCell) {
             EXPECT_EQ(col, i);
         }
     }
-    thecube = nullptr;
 }
 
 // N comes from the current cube at each call, not from an earlier one.
-TEST(Hitcell, ReadsTheEdgeAtEveryCall) {
-    cube three(3, cube::mode_standard);
-    cube two(2, cube::mode_standard);
-    const corners& q = left_face;
+TEST_F(Hitcell, ReadsTheEdgeAtEveryCall) {
+    const corners& q = left_corners;
     int row = untouched;
     int col = untouched;
-    thecube = &three;
+    use_edge(3);
     ASSERT_EQ(hitcell(q.x1, q.y1, q.x2, q.y2, q.x3, q.y3, q.x4, q.y4, 496, 320, row, col), 1);
-    thecube = &two;
+    use_edge(2);
     EXPECT_EQ(hitcell(q.x1, q.y1, q.x2, q.y2, q.x3, q.y3, q.x4, q.y4, 496, 320, row, col), 0);
     ASSERT_EQ(hitcell(q.x1, q.y1, q.x2, q.y2, q.x3, q.y3, q.x4, q.y4, 565, 280, row, col), 1);
     EXPECT_EQ(row, 0);
     EXPECT_EQ(col, 1);
-    thecube = nullptr;
 }
 
 } // namespace

@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 
-#include "interact/hitcell.h"
 #include "interact_fixture.h"
+#include "support/located_cell.h"
 #include "view/draw.h"
 
 namespace interact_test {
@@ -30,7 +31,9 @@ const picture_case picture_cases[] = {
 };
 
 TEST_F(InteractTest, PictureShowsTheCellThatIsFound) {
-    std::mt19937 rng(77031u);
+    const unsigned seed = 77031u;
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
     for (const picture_case& c : picture_cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", edge " +
                      std::to_string(c.n));
@@ -49,15 +52,13 @@ TEST_F(InteractTest, PictureShowsTheCellThatIsFound) {
         for (int sample = 0; sample < 20000; ++sample) {
             const int x = xs(rng);
             const int y = ys(rng);
-            for (int face = 0; face < 3; ++face) {
-                const layout_point* q = visible_quad(face + 1).q;
-                int row = -1;
-                int col = -1;
-                if (hitcell(screen_points[q[0]], screen_points[q[0] + 1], screen_points[q[1]],
-                            screen_points[q[1] + 1], screen_points[q[2]], screen_points[q[2] + 1],
-                            screen_points[q[3]], screen_points[q[3] + 1], x, y, row, col) != 1) {
+            for (const int face : {left_face, top_face, right_face}) {
+                const std::optional<located_cell> found = cell_in_quad(face_quads[face], x, y);
+                if (!found) {
                     continue;
                 }
+                const int row = found->row;
+                const int col = found->col;
                 const TColor shown = bitmap.GetPixel(x, y);
                 const TColor cell = model.cells[face][row][col];
                 ASSERT_TRUE(shown == cell || shown == clWhite || shown == clBlack)

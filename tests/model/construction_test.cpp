@@ -7,6 +7,7 @@
 #include "cube_cells.h"
 #include "interact/turn_phase.h"
 #include "model/cube.h"
+#include "support/solved_colours.h"
 #include "thrown_message.h"
 
 namespace {
@@ -33,7 +34,6 @@ TEST_F(Construction, RefusesEdgesOutside2To50AndLeavesPhase) {
 }
 
 TEST_F(Construction, BuildsSolvedCubeOfEveryEdgeInAnyMode) {
-    const TColor solved[6] = {0x0000FF, 0xFF0000, 0x00FFFF, 0x000000, 0x008000, 0xFFFFFF};
     for (const int mode : {0, 1, 2, 5, -1}) {
         for (int n = 2; n <= cube::max_size; ++n) {
             SCOPED_TRACE(testing::Message() << "n=" << n << " mode=" << mode);
@@ -47,7 +47,7 @@ TEST_F(Construction, BuildsSolvedCubeOfEveryEdgeInAnyMode) {
                 int matching = 0;
                 for (int i = 0; i < n; ++i) {
                     for (int j = 0; j < n; ++j) {
-                        matching += c.cells[f][i][j] == solved[f];
+                        matching += c.cells[f][i][j] == solved_face_colours[f];
                     }
                 }
                 EXPECT_EQ(matching, n * n) << "face " << f;

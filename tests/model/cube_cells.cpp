@@ -3,7 +3,6 @@
 #include "cube_cells.h"
 
 #include <algorithm>
-#include <sstream>
 
 std::unique_ptr<cube> make_cube(int n, int mode, TColor outside) {
     auto c = std::make_unique<cube>(n, mode);
@@ -53,21 +52,6 @@ bool outside_untouched(const cube& c, TColor outside) {
         }
     }
     return true;
-}
-
-std::string first_difference(const cube& a, const cube& b) {
-    for (int f = 0; f < 6; ++f) {
-        for (int i = 0; i < a.n; ++i) {
-            for (int j = 0; j < a.n; ++j) {
-                if (a.cells[f][i][j] != b.cells[f][i][j]) {
-                    std::ostringstream at;
-                    at << "(" << f << ", " << i << ", " << j << ")";
-                    return at.str();
-                }
-            }
-        }
-    }
-    return "";
 }
 
 void expect_permutes_used_cells_only(int n, int mode, const std::function<void(cube&)>& turn) {

@@ -1,5 +1,6 @@
 #pragma once
-// Cubes whose cells can be told apart, and ways to compare them, for the model's tests.
+// Cubes whose cells can be told apart, and ways to look at them, for the model's tests; they are
+// compared with first_difference (support/cube_compare.h).
 
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "model/cube.h"
+#include "support/cube_compare.h"
 
 struct cell_at {
     int f;
@@ -34,9 +36,6 @@ std::vector<TColor> used_cells(const cube& c);
 
 // True when every cell outside rows and columns 0..n-1 still holds `outside`.
 bool outside_untouched(const cube& c, TColor outside);
-
-// "(f, i, j)" of the first used cell in which the cubes differ, or "" when none does.
-std::string first_difference(const cube& a, const cube& b);
 
 // Makes `turn` on two labelled cubes of edge n whose unused stores differ, and expects it to
 // permute the used cells, to leave the unused store alone and not to depend on what that store

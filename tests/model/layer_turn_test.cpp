@@ -8,6 +8,7 @@
 #include "cube_cells.h"
 #include "model/cube.h"
 #include "reference_turns.h"
+#include "support/solved_colours.h"
 #include "thrown_message.h"
 
 namespace {
@@ -63,11 +64,10 @@ TEST(LayerTurn, OuterStandardTurnOfSolvedEdge3CubeMovesOneRowOfEachSideFace) {
     cube c(3, cube::mode_standard);
     c.twist15(0, 1);
     const TColor row2[6] = {clGreen, clBlue, clRed, clYellow, clBlack, clWhite};
-    const TColor solved[6] = {clRed, clBlue, clYellow, clBlack, clGreen, clWhite};
     for (int f = 0; f < 6; ++f) {
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j) {
-                EXPECT_EQ(c.cells[f][i][j], i == 2 ? row2[f] : solved[f])
+                EXPECT_EQ(c.cells[f][i][j], i == 2 ? row2[f] : solved_face_colours[f])
                     << f << ", " << i << ", " << j;
             }
         }

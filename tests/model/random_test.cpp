@@ -7,11 +7,19 @@
 #include "cube_cells.h"
 #include "model/cube.h"
 #include "model/random.h"
+#include "model/random_source.h"
 #include "scripted_draws.h"
 
 namespace {
 
 constexpr std::int32_t top = INT32_MAX; // the largest value the generator yields, 2^31 - 1
+
+// The tests that look at many of the generator's values start it from a fixed state instead of the
+// clock (seed_random), so that a failure repeats; the seed goes into every failure message.
+// (random_detail::state is the seam random_source.h leaves for tests.)
+void start_generator_at(std::uint64_t seed) {
+    random_detail::state = seed;
+}
 
 TEST(RandBelow, IsTheDrawnValueModuloN) {
     struct example {
@@ -50,7 +58,9 @@ TEST(RandBelow, OfZeroIsZeroAndDrawsNothing) {
 }
 
 TEST(RandBelow, GeneratorCoversEveryRemainderEvenly) {
-    seed_random();
+    const std::uint64_t seed = 20240611u;
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    start_generator_at(seed);
     for (const int n : {1, 2, 3, 7, 50, 199}) {
         std::vector<int> seen(static_cast<std::size_t>(n));
         const int draws = 2000 * n;
@@ -69,7 +79,9 @@ TEST(RandBelow, GeneratorCoversEveryRemainderEvenly) {
 }
 
 TEST(RandBelow, GeneratorUsesAllThirtyOneBits) {
-    seed_random();
+    const std::uint64_t seed = 0x5EED0001u;
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    start_generator_at(seed);
     std::uint32_t any = 0;
     std::uint32_t all = ~0u;
     for (int t = 0; t < 1000; ++t) {
@@ -191,13 +203,14 @@ TEST(Shuffle, MakesOneTurnPerThreeDrawsAsRandBelowWouldChooseIt) {
 }
 
 TEST(Shuffle, KeepsEveryColourOnNSquaredCells) {
-    seed_random();
+    const std::uint64_t seed = 77031u;
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    start_generator_at(seed);
     for (const int n : {2, 3, 4, 5, 50}) {
         for (const int mode : {0, 1, 2}) {
             cube c(n, mode);
             c.shuffle(2000);
-            const TColor colours[6] = {clRed, clBlue, clYellow, clBlack, clGreen, clWhite};
-            for (const TColor colour : colours) {
+            for (const TColor colour : cube::solved_colours) {
                 int cells = 0;
                 for (const TColor value : used_cells(c)) {
                     cells += value == colour;

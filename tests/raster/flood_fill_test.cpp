@@ -116,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Random mazes of white pixels, filled from many seeds with brushes that are and are not
 // already present, against the reference.
 TEST(flood_fill_random_test, MatchesTheReferenceOnRandomMazes) {
-    std::mt19937 random(12345);
+    const unsigned seed = 12345;
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
     const char palette[4] = {'.', 'r', 'g', '#'};
     const TColor colours[4] = {clBlack, clRed, clGreen, clWhite};
     for (int round = 0; round < 300; ++round) {
@@ -173,13 +175,36 @@ TEST(flood_fill_whole_test, FollowsALongSerpentine) {
         ASSERT_EQ(bitmap.Pixels()[k] & opaque_alpha, opaque_alpha);
 }
 
+// Fills on a bitmap with no pixels, then on one of no width, paint nothing and read nothing; the
+// sanitizer build checks that no pixel store is touched. Here: the calls were made, as the trace
+// shows, the size is kept, and the bitmap, once it has pixels, starts black everywhere.
 TEST(flood_fill_whole_test, EmptyBitmapIsHarmless) {
     TBitmap bitmap;
-    bitmap.Canvas()->FloodFill(0, 0, clWhite, fsBorder);
+    TCanvas* canvas = bitmap.Canvas();
+    std::vector<TCanvasOp> trace;
+    canvas->Trace = &trace;
+    canvas->Brush.Color = clRed;
+    canvas->FloodFill(0, 0, clWhite, fsBorder);
     bitmap.SetWidth(0);
     bitmap.SetHeight(500);
-    bitmap.Canvas()->FloodFill(0, 10, clWhite, fsBorder);
+    canvas->FloodFill(0, 10, clWhite, fsBorder);
+    EXPECT_EQ(bitmap.Width(), 0);
     EXPECT_EQ(bitmap.Height(), 500);
+    EXPECT_EQ(bitmap.GetPixel(0, 10), clBlack);
+    const std::vector<TCanvasOp> expected = {
+        {TCanvasOp::FloodFill, 0, 0, 0, 0, clWhite, clBlack, 1, clRed},
+        {TCanvasOp::SetWidth, 0, 0, 0, 0, 0, clBlack, 1, clRed},
+        {TCanvasOp::SetHeight, 500, 0, 0, 0, 0, clBlack, 1, clRed},
+        {TCanvasOp::FloodFill, 0, 10, 0, 0, clWhite, clBlack, 1, clRed},
+    };
+    EXPECT_EQ(trace, expected);
+
+    bitmap.SetWidth(3);
+    for (int k = 0; k < 3 * 500; ++k)
+        ASSERT_EQ(bitmap.Pixels()[k], to_pixel(clBlack)) << k;
+    // The same fill now paints the whole black bitmap, which no white bounds.
+    canvas->FloodFill(0, 10, clWhite, fsBorder);
+    EXPECT_EQ(bitmap.GetPixel(2, 499), clRed);
 }
 
 } // namespace

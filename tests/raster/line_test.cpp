@@ -154,15 +154,41 @@ TEST(line_test, FarAwayEndPointsAreClippedNotWalked) {
     EXPECT_EQ(bitmap.GetPixel(0, 0), clBlack);
 }
 
+// Lines on a bitmap with no pixels, then on one of no width, draw nothing; the sanitizer build
+// checks that no pixel store is touched. Here: the calls were made and moved the pen, and the
+// bitmap, once it has pixels, starts black everywhere.
 TEST(line_test, EmptyBitmapIsHarmless) {
     TBitmap bitmap;
     TCanvas* canvas = bitmap.Canvas();
+    std::vector<TCanvasOp> trace;
+    canvas->Trace = &trace;
+    canvas->Pen.Color = clWhite;
     canvas->Pen.Width = 2;
     canvas->MoveTo(0, 0);
     canvas->LineTo(100, 50);
+    EXPECT_EQ(canvas->PenPos.x, 100);
+    EXPECT_EQ(canvas->PenPos.y, 50);
     bitmap.SetHeight(500);
     canvas->LineTo(0, 400);
+    EXPECT_EQ(canvas->PenPos.x, 0);
+    EXPECT_EQ(canvas->PenPos.y, 400);
     EXPECT_EQ(bitmap.Width(), 0);
+    EXPECT_EQ(bitmap.Height(), 500);
+    const std::vector<TCanvasOp> expected = {
+        {TCanvasOp::MoveTo, 0, 0, 0, 0, 0, clWhite, 2, clWhite},
+        {TCanvasOp::LineTo, 100, 50, 0, 0, 0, clWhite, 2, clWhite},
+        {TCanvasOp::SetHeight, 500, 0, 0, 0, 0, clWhite, 2, clWhite},
+        {TCanvasOp::LineTo, 0, 400, 0, 0, 0, clWhite, 2, clWhite},
+    };
+    EXPECT_EQ(trace, expected);
+
+    bitmap.SetWidth(120);
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 120; ++x)
+            ASSERT_EQ(bitmap.GetPixel(x, y), clBlack) << x << "," << y;
+    // The pen is where the last line ended, and draws from there now that there are pixels.
+    canvas->LineTo(0, 0);
+    EXPECT_EQ(bitmap.GetPixel(0, 400), clWhite);
 }
 
 struct polygon_case {

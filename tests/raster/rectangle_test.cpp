@@ -1,4 +1,5 @@
 #include <climits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -74,13 +75,38 @@ TEST(rectangle_test, PenOfWidthZeroLeavesOnlyTheFill) {
     EXPECT_EQ(bitmap.GetPixel(3, 3), clRed);
 }
 
+// Rectangles on a bitmap with no pixels, then on one of no width, paint nothing; the sanitizer
+// build checks that no pixel store is touched. Here: the calls were made, as the trace shows, the
+// size is kept, and the bitmap, once it has pixels, starts black everywhere.
 TEST(rectangle_test, EmptyBitmapIsHarmless) {
     TBitmap bitmap;
-    bitmap.Canvas()->Rectangle(0, 0, 100, 100);
+    TCanvas* canvas = bitmap.Canvas();
+    std::vector<TCanvasOp> trace;
+    canvas->Trace = &trace;
+    canvas->Brush.Color = clRed;
+    canvas->Pen.Color = clGreen;
+    canvas->Rectangle(0, 0, 100, 100);
     bitmap.SetWidth(0);
     bitmap.SetHeight(500);
-    bitmap.Canvas()->Rectangle(-1, -1, 1, 600);
+    canvas->Rectangle(-1, -1, 1, 600);
     EXPECT_EQ(bitmap.Width(), 0);
+    EXPECT_EQ(bitmap.Height(), 500);
+    const std::vector<TCanvasOp> expected = {
+        {TCanvasOp::Rectangle, 0, 0, 100, 100, 0, clGreen, 1, clRed},
+        {TCanvasOp::SetWidth, 0, 0, 0, 0, 0, clGreen, 1, clRed},
+        {TCanvasOp::SetHeight, 500, 0, 0, 0, 0, clGreen, 1, clRed},
+        {TCanvasOp::Rectangle, -1, -1, 1, 600, 0, clGreen, 1, clRed},
+    };
+    EXPECT_EQ(trace, expected);
+
+    bitmap.SetWidth(100);
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 100; ++x)
+            ASSERT_EQ(bitmap.GetPixel(x, y), clBlack) << x << "," << y;
+    // The same rectangle now covers column 0 of the bitmap that has pixels.
+    canvas->Rectangle(-1, -1, 1, 600);
+    EXPECT_EQ(bitmap.GetPixel(0, 250), clGreen);
+    EXPECT_EQ(bitmap.GetPixel(1, 250), clBlack);
 }
 
 } // namespace

@@ -52,12 +52,11 @@ TEST_F(draw_pixels_test, SolvedCubeShowsEachFaceAtEverySeed) {
     const cube c(3, cube::mode_standard);
     phase = 1;
     draw_cube(&c);
-    const TColor solved[6] = {clRed, clBlue, clYellow, clBlack, clGreen, clWhite};
     for (int f = 0; f < 6; ++f)
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j) {
                 const layout_pos s = cell_seed(3, face_quads[f], i, j);
-                EXPECT_EQ(bitmap().GetPixel(s.x, s.y), solved[f]) << f << i << j;
+                EXPECT_EQ(bitmap().GetPixel(s.x, s.y), cube::solved_colours[f]) << f << i << j;
             }
     expect_black_background();
 }

@@ -12,34 +12,84 @@ using layout_test = picture_fixture;
 std::vector<int> screen() {
     return {screen_points, screen_points + layout_entries};
 }
-std::vector<int> design_as_ints() {
-    std::vector<int> v;
-    for (float f : design_points)
-        v.push_back(static_cast<int>(f));
-    return v;
+
+// The expectations are written out here as numbers, not read from the layout's own table: the
+// design points of the hexagon and its panels, and the same points worked out by hand for pictures
+// of a few chosen sizes.
+// clang-format off
+const std::vector<int> design_layout = {
+    600, 20,    // top
+    600, 260,   // centre
+    600, 500,   // bottom
+    392, 140,   // upleft
+    808, 140,   // upright
+    392, 380,   // lowleft
+    808, 380,   // lowright
+    600, 540,  808, 660,  600, 780,  392, 660,   // panel_below, corners 0-3
+    920, 20,   1128, 140, 1128, 380, 920, 260,   // panel_right
+    248, 20,   248, 260,  40, 380,   40, 140,    // panel_left
+};
+// 601 x 401: both factors are exactly one half, and every design value is even.
+const std::vector<int> half_layout = {
+    300, 10,    // top
+    300, 130,   // centre
+    300, 250,   // bottom
+    196, 70,    // upleft
+    404, 70,    // upright
+    196, 190,   // lowleft
+    404, 190,   // lowright
+    300, 270,  404, 330,  300, 390,  196, 330,   // panel_below
+    460, 10,   564, 70,   564, 190,  460, 130,   // panel_right
+    124, 10,   124, 130,  20, 190,   20, 70,     // panel_left
+};
+// 1803 x 1203: both factors are exactly 1.5.
+const std::vector<int> one_and_a_half_layout = {
+    900, 30,    // top
+    900, 390,   // centre
+    900, 750,   // bottom
+    588, 210,   // upleft
+    1212, 210,  // upright
+    588, 570,   // lowleft
+    1212, 570,  // lowright
+    900, 810,  1212, 990,  900, 1170, 588, 990,  // panel_below
+    1380, 30,  1692, 210, 1692, 570, 1380, 390,  // panel_right
+    372, 30,   372, 390,  60, 570,   60, 210,    // panel_left
+};
+// clang-format on
+
+// The layout a fresh program starts with, taken when this file's statics are made: screen_points
+// is a constant table, made before any of them and before any test scales it.
+const std::vector<int> layout_at_start = screen();
+
+TEST_F(layout_test, BeforeScalingHoldsTheDesignTable) {
+    EXPECT_EQ(layout_at_start, design_layout);
 }
 
-// Must run before anything scales the layout in this process.
-TEST_F(layout_test, BeforeScalingHoldsTheDesignTable) {
-    EXPECT_EQ(screen(), design_as_ints());
+TEST_F(layout_test, DesignTableHoldsTheDesignPoints) {
+    EXPECT_EQ(design_width, 1202.0f);
+    EXPECT_EQ(design_height, 802.0f);
+    for (int k = 0; k < layout_entries; ++k)
+        EXPECT_EQ(design_points[k], static_cast<float>(design_layout[k])) << k;
 }
 
 TEST_F(layout_test, DesignSizeGivesTheDesignTable) {
     use_size(1202, 802);
-    EXPECT_EQ(screen(), design_as_ints());
-    EXPECT_EQ(design_width, 1202.0f);
-    EXPECT_EQ(design_height, 802.0f);
+    EXPECT_EQ(screen(), design_layout);
 }
 
 TEST_F(layout_test, HalfSizeHalvesEveryValue) {
     use_size(601, 401);
-    for (int k = 0; k < layout_entries; ++k)
-        EXPECT_EQ(screen_points[k] * 2, static_cast<int>(design_points[k])) << k;
+    EXPECT_EQ(screen(), half_layout);
     EXPECT_EQ(screen_point(pt_top).x, 300);
     EXPECT_EQ(screen_point(pt_top).y, 10);
     EXPECT_EQ(screen_point(pt_centre).y, 130);
     EXPECT_EQ(screen_point(pt_left2).x, 20);
     EXPECT_EQ(screen_point(pt_left2).y, 190);
+}
+
+TEST_F(layout_test, OneAndAHalfTimesTheSizeScalesEveryValue) {
+    use_size(1803, 1203);
+    EXPECT_EQ(screen(), one_and_a_half_layout);
 }
 
 struct point_case {
@@ -66,7 +116,10 @@ TEST_P(scaled_layout_test, ValuesAreTruncated) {
 INSTANTIATE_TEST_SUITE_P(
     WorkedSizes, scaled_layout_test,
     ::testing::Values(
+        // 800/1202 = 0.66556 and 600/802 = 0.74813: top 399.3, 14.96; upleft 260.9, 104.7;
+        // below1 537.8, 493.8.
         size_case{800, 600, {{pt_top, 399, 14}, {pt_upleft, 260, 104}, {pt_below1, 537, 493}}},
+        // 490/1202 = 0.40765 and 301/802 = 0.37531.
         size_case{490,
                   301,
                   {{pt_top, 244, 7},
@@ -92,26 +145,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(layout_test, AxesScaleIndependently) {
     use_size(1202, 401);
     for (int k = 0; k < layout_entries; k += 2) {
-        EXPECT_EQ(screen_points[k], static_cast<int>(design_points[k]));
-        EXPECT_EQ(screen_points[k + 1] * 2, static_cast<int>(design_points[k + 1]));
+        EXPECT_EQ(screen_points[k], design_layout[k]) << k;
+        EXPECT_EQ(screen_points[k + 1], half_layout[k + 1]) << k + 1;
     }
 }
 
 TEST_F(layout_test, ZeroWidthPutsEveryXAtZero) {
     use_size(0, 802);
     for (int k = 0; k < layout_entries; k += 2) {
-        EXPECT_EQ(screen_points[k], 0);
-        EXPECT_EQ(screen_points[k + 1], static_cast<int>(design_points[k + 1]));
+        EXPECT_EQ(screen_points[k], 0) << k;
+        EXPECT_EQ(screen_points[k + 1], design_layout[k + 1]) << k + 1;
     }
 }
 
 TEST_F(layout_test, ScalingTwiceChangesNothing) {
     use_size(800, 600);
     const std::vector<int> once = screen();
+    EXPECT_NE(once, design_layout);
     scale_layout();
     EXPECT_EQ(screen(), once);
     use_size(1202, 802);
-    EXPECT_EQ(screen(), design_as_ints());
+    EXPECT_EQ(screen(), design_layout);
 }
 
 TEST_F(layout_test, WithoutAPictureTheLayoutStays) {

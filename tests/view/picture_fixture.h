@@ -2,6 +2,7 @@
 // A picture of a chosen size standing in for the main window's image, with the layout and the
 // turn-phase state put back after each test.
 
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "interact/turn_phase.h"
 #include "model/cube.h"
 #include "raster/picture_view.h"
+#include "support/face_quads.h"
 #include "view/layout.h"
 
 class picture_fixture : public ::testing::Test {
@@ -18,10 +20,12 @@ protected:
         view_image = &view;
         scale_layout();
     }
-    // Puts back the layout a fresh program starts with, so tests do not depend on their order.
+    // Keeps the layout as the test found it, to put it back afterwards: tests do not depend on
+    // their order. Only what the test changed is undone; nothing is rewritten from the design
+    // table, so a test of the layout that a fresh program starts with still sees the real one.
+    void SetUp() override { std::copy_n(screen_points, layout_entries, saved_layout_); }
     void TearDown() override {
-        for (int k = 0; k < layout_entries; ++k)
-            screen_points[k] = static_cast<int>(design_points[k]);
+        std::copy_n(saved_layout_, layout_entries, screen_points);
         view_image = nullptr;
         phase = 0;
         lastaxis = 0;
@@ -40,8 +44,7 @@ protected:
     }
 
     TPictureView view;
-};
 
-// Faces and the quads they are drawn in.
-inline constexpr quad face_quads[6] = {quad_left,   quad_top,   quad_right,
-                                       panel_right, panel_left, panel_below};
+private:
+    int saved_layout_[layout_entries] = {};
+};

@@ -13,11 +13,12 @@
 #include <memory>
 #include <string>
 
-#include "e2e/cell_centres.h"
 #include "interact/drag.h"
 #include "model/cube.h"
 #include "model/thecube.h"
 #include "raster/picture_view.h"
+#include "support/cell_centres.h"
+#include "support/face_quads.h"
 #include "view/draw.h"
 #include "view/layout.h"
 
@@ -101,7 +102,7 @@ int main(int argc, char* argv[]) {
         for (int i = 0; i < 3; ++i) {
             std::printf("%s[", i == 0 ? "" : ",");
             for (int j = 0; j < 3; ++j) {
-                const cell_point c = cell_centre(face_quads[f], 3, i, j);
+                const layout_pos c = cell_centre(face_quads[f], 3, i, j);
                 std::printf("%s[%d,%d]", j == 0 ? "" : ",", c.x, c.y);
             }
             std::printf("]");
