@@ -23,6 +23,7 @@
 #include "support/cell_centres.h"
 #include "support/cube_compare.h"
 #include "support/face_quads.h"
+#include "support/random_turns.h"
 #include "widgets/application.h"
 #include "widgets/error_box.h"
 #include "widgets/qt/native.h"
@@ -55,15 +56,6 @@ bool solved(const cube& c) {
         }
     }
     return true;
-}
-
-// What the current cube would be after `turns` random turns of `before`, drawn from `state`.
-cube after_random_turns(cube before, std::uint64_t state, int turns) {
-    const std::uint64_t now = random_detail::state;
-    random_detail::state = state;
-    before.shuffle(turns);
-    random_detail::state = now;
-    return before;
 }
 
 QWidget* focus_of(TForm* form) {

@@ -19,6 +19,8 @@
 #include "model/random_source.h"
 #include "model/thecube.h"
 #include "raster/canvas_op.h"
+#include "support/cube_compare.h"
+#include "support/random_turns.h"
 #include "widgets/application.h"
 #include "widgets/qt/native.h"
 
@@ -37,16 +39,7 @@ protected:
 };
 
 bool same_cells(const cube& a, const cube& b) {
-    return a.n == b.n && std::memcmp(a.cells, b.cells, sizeof a.cells) == 0;
-}
-
-// What `turns` plain random turns make of `before`, drawn from generator state `state`.
-cube after_random_turns(cube before, std::uint64_t state, int turns) {
-    const std::uint64_t now = random_detail::state;
-    random_detail::state = state;
-    before.shuffle(turns);
-    random_detail::state = now;
-    return before;
+    return first_difference(a, b).empty();
 }
 
 // Every colour of the solved cube still on n * n cells.
