@@ -5,10 +5,14 @@
 
 #include "widgets/form.h"
 #include "widgets/handler_guard.h"
+#include "widgets/qt/menu_bar_style.h"
 
 TMainMenu::TMainMenu(TForm* owner) : TComponent(owner), bar_(new QMenuBar(owner->Widget())) {
     // The bar belongs to the window, never to a desktop-wide menu.
     bar_->setNativeMenuBar(false);
+    auto* style = new MenuBarStyle;
+    style->setParent(bar_);
+    bar_->setStyle(style);
     owner->SetMenuBar(bar_);
 }
 

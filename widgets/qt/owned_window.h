@@ -1,0 +1,14 @@
+#pragma once
+// The main window's other windows belong to it: the desktop keeps them above it and minimises
+// them with it, and gives them no minimise button of their own.
+
+#include <Qt>
+
+class QWidget;
+
+// The flags of a window that belongs to another: a dialog-type window (X11 marks only those as
+// transient for their owner) without a minimise button.
+Qt::WindowFlags owned_window_flags(Qt::WindowFlags flags);
+
+// Makes owner the window's owner, keeping its other flags.
+void give_window_to(QWidget* window, QWidget* owner);
