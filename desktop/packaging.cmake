@@ -8,7 +8,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cube puzzle turned with the mouse")
 set(CPACK_PACKAGE_DESCRIPTION
   "A 3x3x3 cube puzzle drawn as a hexagon of its three visible faces, with panels\n"
   "that show the three hidden ones. Drag a cell along its row or column to turn\n"
-  "that layer, or drag from one face to another to turn the whole cube; scramble\n"
+  "that layer, or drag from one face to another to turn the whole cube. Scramble\n"
   "it and bring every face back to a single colour.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
