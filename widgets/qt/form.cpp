@@ -46,7 +46,7 @@ namespace {
 
 // A window that belongs to another keeps the flags of one.
 void set_window_flags(QWidget* window, Qt::WindowFlags flags) {
-    window->setWindowFlags(window->parentWidget() != nullptr ? owned_window_flags(flags) : flags);
+    window->setWindowFlags(has_owner(window) ? owned_window_flags(flags) : flags);
 }
 
 } // namespace

@@ -10,5 +10,10 @@ class QWidget;
 // transient for their owner) without a minimise button.
 Qt::WindowFlags owned_window_flags(Qt::WindowFlags flags);
 
-// Makes owner the window's owner, keeping its other flags.
+// Makes owner the window's owner, keeping its other flags. The window stays a top-level widget
+// with its own focus and destruction; only its toolkit window is made transient for the owner's,
+// each time before it is shown.
 void give_window_to(QWidget* window, QWidget* owner);
+
+// Whether give_window_to has given the window an owner.
+bool has_owner(const QWidget* window);
