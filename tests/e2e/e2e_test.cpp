@@ -329,6 +329,11 @@ struct secondary_window {
     bool fixed_size;
 };
 
+// Named by its title in the test's output.
+void PrintTo(const secondary_window& w, std::ostream* out) {
+    *out << w.title;
+}
+
 class SecondaryWindow : public ProgramOnX, public testing::WithParamInterface<secondary_window> {};
 
 TEST_P(SecondaryWindow, BelongsToTheMainWindow) {

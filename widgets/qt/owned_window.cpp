@@ -7,6 +7,9 @@
 
 namespace {
 
+// Marks a window given an owner.
+constexpr char owned_property[] = "cube_owned_window";
+
 // Watches the owned window: its toolkit window exists by the time the show event comes, and the
 // desktop reads the owner when the window is mapped, just after.
 class OwnerLink : public QObject {
@@ -35,9 +38,10 @@ Qt::WindowFlags owned_window_flags(Qt::WindowFlags flags) {
 
 void give_window_to(QWidget* window, QWidget* owner) {
     window->installEventFilter(new OwnerLink(window, owner));
+    window->setProperty(owned_property, true);
     window->setWindowFlags(owned_window_flags(window->windowFlags()));
 }
 
 bool has_owner(const QWidget* window) {
-    return window->findChild<OwnerLink*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+    return window->property(owned_property).toBool();
 }
