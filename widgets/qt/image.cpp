@@ -75,13 +75,21 @@ protected:
     // The bitmap's pixels are already in the toolkit's 32-bit order: shown without conversion,
     // unstretched, from the top left corner.
     void paintEvent(QPaintEvent*) override {
+        // A move to a screen of another density changes the device pixels but not the widget's
+        // size: the picture is fitted again and redrawn by the form's resize handler first.
+        const qreal ratio = devicePixelRatioF();
+        if (image_->view_.Width() != device_pixels(width(), ratio) ||
+            image_->view_.Height() != device_pixels(height(), ratio)) {
+            fit_to_device_pixels(image_->view_, *this);
+            run_handler(image_->Owner()->OnResize);
+        }
         TBitmap* bitmap = image_->Picture()->Bitmap();
         if (bitmap->Width() <= 0 || bitmap->Height() <= 0) {
             return;
         }
         QImage shown(reinterpret_cast<const uchar*>(bitmap->Pixels()), bitmap->Width(),
                      bitmap->Height(), bitmap->Width() * 4, QImage::Format_RGB32);
-        shown.setDevicePixelRatio(devicePixelRatioF());
+        shown.setDevicePixelRatio(ratio);
         QPainter painter(this);
         painter.drawImage(QPointF(0, 0), shown);
     }
