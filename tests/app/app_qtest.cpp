@@ -250,6 +250,9 @@ private slots:
         std::vector<QWidget*> visited;
         scramble([&] {
             QVERIFY(QTest::qWaitForWindowActive(qt_window(Form3)));
+            // The dialog belongs to the main window; the focus may reach its first control a
+            // moment after the dialog counts as active.
+            QTRY_VERIFY(QApplication::focusWidget() != nullptr);
             for (int k = 0; k < 4; ++k) {
                 visited.push_back(QApplication::focusWidget());
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <poll.h>
@@ -150,6 +151,20 @@ protected:
         return output_of("DISPLAY=" + display + " " + command);
     }
 
+    // A property of a window as x_window prints it: one string or one decimal word a line.
+    std::vector<std::string> Property(const std::string& window, const std::string& name) {
+        const auto out =
+            Shell(std::string(X_WINDOW) + " property " + window + " " + name + " 2>/dev/null");
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        while (out && start < out->size()) {
+            const std::size_t end = out->find('\n', start);
+            lines.push_back(out->substr(start, end - start));
+            start = end == std::string::npos ? out->size() : end + 1;
+        }
+        return lines;
+    }
+
     QImage Grab() {
         const std::string file = testing::TempDir() + "zorvan_cube_e2e.png";
         if (!Shell(std::string(X_WINDOW) + " grab " + window_ + " " + file + " 2>/dev/null")) {
@@ -261,5 +276,96 @@ TEST_F(ProgramOnX, TheCloseBoxEndsTheProgramWithCodeZero) {
     ASSERT_TRUE(Shell(std::string(X_WINDOW) + " close " + window_ + " 2>/dev/null"));
     EXPECT_EQ(program_->Wait(20s), std::optional(0));
 }
+
+// The window class that the desktop entry names, by which a desktop matches the window to it.
+std::string startup_wm_class() {
+    std::ifstream entry(DESKTOP_ENTRY);
+    const std::string key = "StartupWMClass=";
+    for (std::string line; std::getline(entry, line);) {
+        if (line.rfind(key, 0) == 0) {
+            return line.substr(key.size());
+        }
+    }
+    return {};
+}
+
+TEST_F(ProgramOnX, TheWindowCarriesTheIconAndTheClassOfItsDesktopEntry) {
+    const std::vector<std::string> wm_class = Property(window_, "WM_CLASS");
+    ASSERT_EQ(wm_class.size(), 2u);
+    EXPECT_FALSE(startup_wm_class().empty());
+    EXPECT_EQ(wm_class[1], startup_wm_class());
+
+    // Each image: width, height, then its ARGB pixels row after row.
+    const std::vector<std::string> icon = Property(window_, "_NET_WM_ICON");
+    std::map<int, std::vector<std::uint32_t>> images;
+    for (std::size_t k = 0; k + 1 < icon.size();) {
+        const int width = std::stoi(icon[k]);
+        const int height = std::stoi(icon[k + 1]);
+        ASSERT_EQ(width, height);
+        ASSERT_LE(k + 2 + std::size_t(width) * height, icon.size());
+        std::vector<std::uint32_t>& pixels = images[width];
+        for (std::size_t p = 0; p < std::size_t(width) * height; ++p) {
+            pixels.push_back(static_cast<std::uint32_t>(std::stoul(icon[k + 2 + p])));
+        }
+        k += 2 + std::size_t(width) * height;
+    }
+    for (const int size : {16, 24, 32, 48, 64, 128}) {
+        EXPECT_TRUE(images.count(size) == 1) << "no " << size << " px image";
+    }
+    // The large image shows the cube: opaque cells of the visible faces' colours, a transparent
+    // corner.
+    const std::vector<std::uint32_t>& large = images[128];
+    ASSERT_EQ(large.size(), 128u * 128u);
+    EXPECT_EQ(large[0] >> 24, 0u);
+    for (const std::uint32_t argb : {0xFFFF0000u, 0xFF0000FFu, 0xFFFFFF00u}) {
+        EXPECT_NE(std::count(large.begin(), large.end(), argb), 0) << std::hex << argb;
+    }
+}
+
+// A window that the menu opens: it belongs to the main window, and offers no minimise button, nor
+// a maximise button when it has a fixed size.
+struct secondary_window {
+    const char* title;
+    const char* keys; // what chooses its command in the menu bar
+    bool fixed_size;
+};
+
+// Named by its title in the test's output.
+void PrintTo(const secondary_window& w, std::ostream* out) {
+    *out << w.title;
+}
+
+class SecondaryWindow : public ProgramOnX, public testing::WithParamInterface<secondary_window> {};
+
+TEST_P(SecondaryWindow, BelongsToTheMainWindow) {
+    const secondary_window& w = GetParam();
+    ASSERT_TRUE(Shell(std::string(XDOTOOL) + " " + w.keys));
+    const auto found = Shell(std::string("timeout 30 ") + XDOTOOL +
+                             " search --sync --onlyvisible --name '^" + w.title + "$'");
+    ASSERT_TRUE(found.has_value()) << w.title << " did not appear";
+    const std::string secondary = found->substr(0, found->find('\n'));
+
+    EXPECT_EQ(Property(secondary, "WM_TRANSIENT_FOR"), std::vector<std::string>{window_});
+    // Flags, functions, decorations: a window manager offers the functions that are set.
+    const std::vector<std::string> motif = Property(secondary, "_MOTIF_WM_HINTS");
+    ASSERT_GE(motif.size(), 3u);
+    const unsigned long flags = std::stoul(motif[0]);
+    const unsigned long functions = std::stoul(motif[1]);
+    constexpr unsigned long functions_given = 1, minimise = 8, maximise = 16;
+    ASSERT_TRUE(flags & functions_given);
+    EXPECT_EQ(functions & minimise, 0u);
+    if (w.fixed_size) {
+        EXPECT_EQ(functions & maximise, 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FromTheMenu, SecondaryWindow,
+    testing::Values(secondary_window{"Запутать", "key alt sleep 0.3 key Return", true},
+                    secondary_window{"Справка", "key alt sleep 0.3 key Left sleep 0.3 key Return",
+                                     false}),
+    [](const testing::TestParamInfo<secondary_window>& info) {
+        return info.param.fixed_size ? std::string("ScrambleDialog") : std::string("HelpWindow");
+    });
 
 } // namespace

@@ -2,6 +2,8 @@
 // screenshot script:
 //   x_window grab <window id> <file.png>   saves what the window shows (0: the whole screen)
 //   x_window close <window id>             asks the window to close, as its close box does
+//   x_window property <window id> <name>   prints a property: the strings of an 8-bit one, one a
+//                                          line, or the decimal words of a 32-bit one, one a line
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -22,6 +24,12 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     return result;
 }
 
+// The display connection the toolkit opened.
+xcb_connection_t* x_connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
 int grab(WId window, const char* file) {
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(window);
     if (shot.isNull() || !shot.toImage().save(file, "PNG")) {
@@ -34,8 +42,7 @@ int grab(WId window, const char* file) {
 
 // The WM_DELETE_WINDOW message that a window manager sends for the close box.
 int close(WId window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x_connection();
     if (connection == nullptr) {
         std::fprintf(stderr, "x_window: no X connection\n");
         return 1;
@@ -53,18 +60,59 @@ int close(WId window) {
     return 0;
 }
 
+int property(WId window, const char* name) {
+    xcb_connection_t* connection = x_connection();
+    if (connection == nullptr) {
+        std::fprintf(stderr, "x_window: no X connection\n");
+        return 1;
+    }
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window), atom(connection, name),
+                         XCB_GET_PROPERTY_TYPE_ANY, 0, 1u << 24);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (reply == nullptr || reply->type == XCB_ATOM_NONE) {
+        std::free(reply);
+        std::fprintf(stderr, "x_window: window %llu has no %s\n",
+                     static_cast<unsigned long long>(window), name);
+        return 1;
+    }
+    const int length = xcb_get_property_value_length(reply);
+    const auto* value = static_cast<const char*>(xcb_get_property_value(reply));
+    if (reply->format == 8) {
+        // Zero bytes end the strings; the last one may lack it.
+        for (int k = 0; k < length; ++k) {
+            std::fputc(value[k] == '\0' ? '\n' : value[k], stdout);
+        }
+        if (length > 0 && value[length - 1] != '\0') {
+            std::fputc('\n', stdout);
+        }
+    } else if (reply->format == 32) {
+        const auto* words = reinterpret_cast<const std::uint32_t*>(value);
+        for (int k = 0; k < length / 4; ++k) {
+            std::printf("%u\n", words[k]);
+        }
+    }
+    std::free(reply);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     const bool grabbing = argc == 4 && std::strcmp(argv[1], "grab") == 0;
     const bool closing = argc == 3 && std::strcmp(argv[1], "close") == 0;
-    if (!grabbing && !closing) {
+    const bool reading = argc == 4 && std::strcmp(argv[1], "property") == 0;
+    if (!grabbing && !closing && !reading) {
         std::fprintf(stderr, "usage: x_window grab <window id> <file.png>\n"
-                             "       x_window close <window id>\n");
+                             "       x_window close <window id>\n"
+                             "       x_window property <window id> <name>\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
     const WId window = static_cast<WId>(std::strtoull(argv[2], nullptr, 0));
+    if (reading) {
+        return property(window, argv[3]);
+    }
     return grabbing ? grab(window, argv[3]) : close(window);
 }

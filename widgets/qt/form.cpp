@@ -13,6 +13,7 @@
 #include "widgets/handler_guard.h"
 #include "widgets/menu.h"
 #include "widgets/qt/native.h"
+#include "widgets/qt/owned_window.h"
 
 // QDialog gives the modal loop, the default button on Enter and Esc; the form decides what
 // closing and Esc mean.
@@ -45,6 +46,15 @@ public:
 private:
     TForm* form_;
 };
+
+namespace {
+
+// A window that belongs to another keeps the flags of one.
+void set_window_flags(QWidget* window, Qt::WindowFlags flags) {
+    window->setWindowFlags(has_owner(window) ? owned_window_flags(flags) : flags);
+}
+
+} // namespace
 
 TForm::TForm() : TComponent(nullptr), window_(new Impl(this)) {
     window_->setWindowFlags(Qt::Window);
@@ -88,12 +98,12 @@ int TForm::ClientHeight() const {
 void TForm::SetBorderStyle(TFormBorderStyle style) {
     border_style_ = style;
     if (style == bsDialog) {
-        window_->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+        set_window_flags(window_, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
         window_->setFixedSize(window_->size());
     } else {
-        window_->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        set_window_flags(window_, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
         window_->setMinimumSize(0, 0);
         window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }

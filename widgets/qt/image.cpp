@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+#include <cmath>
 
 #include "widgets/form.h"
 #include "widgets/handler_guard.h"
@@ -54,6 +55,17 @@ TShiftState shift_of(const QMouseEvent& event) {
     return shift;
 }
 
+// The widget's size in the screen's own pixels, which the picture is drawn at: sharp at any scale
+// factor. A part-covered pixel counts; the slack absorbs the rounding of the product.
+int device_pixels(int logical, qreal ratio) {
+    return static_cast<int>(std::ceil(logical * ratio - 1e-6));
+}
+
+void fit_to_device_pixels(TPictureView& view, const QWidget& widget) {
+    const qreal ratio = widget.devicePixelRatioF();
+    view.SetSize(device_pixels(widget.width(), ratio), device_pixels(widget.height(), ratio));
+}
+
 } // namespace
 
 class ImageWidget : public QWidget {
@@ -64,16 +76,25 @@ protected:
     // The bitmap's pixels are already in the toolkit's 32-bit order: shown without conversion,
     // unstretched, from the top left corner.
     void paintEvent(QPaintEvent*) override {
+        // A move to a screen of another density changes the device pixels but not the widget's
+        // size: the picture is fitted again and redrawn by the form's resize handler first.
+        const qreal ratio = devicePixelRatioF();
+        if (image_->View()->Width() != device_pixels(width(), ratio) ||
+            image_->View()->Height() != device_pixels(height(), ratio)) {
+            fit_to_device_pixels(*image_->View(), *this);
+            run_handler(image_->Owner()->OnResize);
+        }
         TBitmap* bitmap = image_->Picture()->Bitmap();
         if (bitmap->Width() <= 0 || bitmap->Height() <= 0) {
             return;
         }
-        const QImage shown(reinterpret_cast<const uchar*>(bitmap->Pixels()), bitmap->Width(),
-                           bitmap->Height(), bitmap->Width() * 4, QImage::Format_RGB32);
+        QImage shown(reinterpret_cast<const uchar*>(bitmap->Pixels()), bitmap->Width(),
+                     bitmap->Height(), bitmap->Width() * 4, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(ratio);
         QPainter painter(this);
-        painter.drawImage(0, 0, shown);
+        painter.drawImage(QPointF(0, 0), shown);
     }
-    void resizeEvent(QResizeEvent*) override { image_->View()->SetSize(width(), height()); }
+    void resizeEvent(QResizeEvent*) override { fit_to_device_pixels(*image_->View(), *this); }
     void mousePressEvent(QMouseEvent* event) override { Deliver(image_->OnMouseDown, *event); }
     void mouseDoubleClickEvent(QMouseEvent* event) override {
         Deliver(image_->OnMouseDown, *event);
@@ -81,11 +102,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override { Deliver(image_->OnMouseUp, *event); }
 
 private:
-    static void Deliver(const TMouseEvent& handler, const QMouseEvent& event) {
+    // The point goes to the handler in picture pixels, which are the screen's own.
+    void Deliver(const TMouseEvent& handler, const QMouseEvent& event) const {
         if (!handler) {
             return;
         }
-        const QPoint at = event.position().toPoint();
+        const QPoint at = (event.position() * devicePixelRatioF()).toPoint();
         const TMouseButton button = button_of(event.button());
         const TShiftState shift = shift_of(event);
         run_handler([&] { handler(button, shift, at.x(), at.y()); });
@@ -102,5 +124,5 @@ TImage::TImage(TForm* owner) : TControl(owner) {
 }
 
 void TImage::Resized() {
-    view_.SetSize(Width(), Height());
+    fit_to_device_pixels(view_, *qt_widget(this));
 }

@@ -5,11 +5,15 @@
 
 #include "widgets/form.h"
 #include "widgets/handler_guard.h"
+#include "widgets/qt/menu_bar_style.h"
 #include "widgets/qt/native.h"
 
 TMainMenu::TMainMenu(TForm* owner) : TComponent(owner), bar_(new Impl(qt_window(owner))) {
     // The bar belongs to the window, never to a desktop-wide menu.
     bar_->setNativeMenuBar(false);
+    auto* style = new MenuBarStyle;
+    style->setParent(bar_);
+    bar_->setStyle(style);
     owner->SetMenuBar(this);
 }
 

@@ -1,0 +1,24 @@
+# The Debian package, made by CPack from the install rules (see the "package" presets).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zorvan-cube)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Zorvan's Cube developers")
+set(CPACK_PACKAGE_CONTACT "The Zorvan's Cube developers <zorvan-cube@users.noreply.github.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cube puzzle turned with the mouse")
+set(CPACK_PACKAGE_DESCRIPTION
+  "A 3x3x3 cube puzzle drawn as a hexagon of its three visible faces, with panels\n"
+  "that show the three hidden ones. Drag a cell along its row or column to turn\n"
+  "that layer, or drag from one face to another to turn the whole cube. Scramble\n"
+  "it and bring every face back to a single colour.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/zorvan/cube)
+# The libraries come from dpkg-shlibdeps; the platform plugin is loaded at run time, unseen by it.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)

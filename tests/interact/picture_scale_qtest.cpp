@@ -1,0 +1,167 @@
+// The main window's picture on a screen with a scale factor above 1 (QT_SCALE_FACTOR, set by the
+// test's environment): drawn at the screen's own pixels, shown unscaled, and turned by drags given
+// in the window's logical coordinates.
+
+#include <QImage>
+#include <QPoint>
+#include <QSet>
+#include <QTest>
+#include <QWidget>
+
+#include <cmath>
+#include <memory>
+
+#include "app/unit1.h"
+#include "interact/turn_phase.h"
+#include "interact_cells.h"
+#include "model/cube.h"
+#include "model/thecube.h"
+#include "raster/picture_view.h"
+#include "view/draw.h"
+#include "view/layout.h"
+#include "widgets/application.h"
+#include "widgets/qt/native.h"
+
+namespace {
+
+using interact_test::colour_cells_apart;
+
+// The bitmap's pixels as an image of the same pixel size, for comparing.
+QImage image_of(TPictureView& view) {
+    TBitmap* bitmap = view.Picture()->Bitmap();
+    return QImage(reinterpret_cast<const uchar*>(bitmap->Pixels()), bitmap->Width(),
+                  bitmap->Height(), bitmap->Width() * 4, QImage::Format_RGB32)
+        .copy();
+}
+
+// The colours the game draws for a cube: its cells, the frame and the background.
+QSet<QRgb> game_colours(const cube& c) {
+    QSet<QRgb> colours{0xFF000000u, 0xFFFFFFFFu};
+    for (int f = 0; f < 6; ++f) {
+        for (int i = 0; i < c.size(); ++i) {
+            for (int j = 0; j < c.size(); ++j) {
+                const TColor t = c.cells[f][i][j];
+                colours.insert(qRgb(t & 0xFF, (t >> 8) & 0xFF, (t >> 16) & 0xFF));
+            }
+        }
+    }
+    return colours;
+}
+
+} // namespace
+
+class PictureAtScale : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        application_ = std::make_unique<TApplication>();
+        application_->Initialize();
+        application_->CreateForm(Form1);
+        Form1->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(qt_window(Form1)));
+        picture_ = qt_widget(Form1->im);
+        ratio_ = picture_->devicePixelRatioF();
+        const double asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+        QVERIFY2(asked > 1, "the test runs with QT_SCALE_FACTOR above 1");
+        QCOMPARE(ratio_, asked);
+        // Cells of colours of their own, so that each cell of the picture is told apart.
+        colour_cells_apart(*thecube);
+        draw_cube(thecube);
+    }
+
+    void cleanupTestCase() { application_.reset(); }
+
+    void theBitmapHasTheDevicePixelSize() {
+        TPictureView* view = Form1->im->View();
+        const int width = static_cast<int>(std::ceil(picture_->width() * ratio_ - 1e-6));
+        const int height = static_cast<int>(std::ceil(picture_->height() * ratio_ - 1e-6));
+        QCOMPARE(view->Width(), width);
+        QCOMPARE(view->Height(), height);
+        QCOMPARE(view->Picture()->Bitmap()->Width(), width);
+        QCOMPARE(view->Picture()->Bitmap()->Height(), height);
+    }
+
+    // The widget shows the bitmap pixel for pixel: nothing blurred, doubled or dropped.
+    void theWidgetShowsTheBitmapUnscaled() {
+        const QImage shown = picture_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = image_of(*Form1->im->View());
+        QCOMPARE(shown.size(), drawn.size());
+        QVERIFY(shown == drawn);
+    }
+
+    // At a whole factor the picture is the one scale 1 draws for a picture of the same pixel size.
+    void atAWholeFactorThePictureIsTheScaleOnePicture() {
+        if (ratio_ != std::floor(ratio_)) {
+            QSKIP("a fractional scale factor");
+        }
+        TPictureView* shown = Form1->im->View();
+        TPictureView same_size(shown->Width(), shown->Height());
+        view_image = &same_size;
+        scale_layout();
+        draw_cube(thecube);
+        const QImage expected = image_of(same_size);
+        view_image = shown;
+        scale_layout();
+        QVERIFY(image_of(*shown) == expected);
+    }
+
+    // Every pixel, as drawn and as shown, has a colour the game draws: no blend of two.
+    void thePictureHoldsOnlyTheGameColours() {
+        const QSet<QRgb> allowed = game_colours(*thecube);
+        const QImage shown = picture_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (const QImage& image : {image_of(*Form1->im->View()), shown}) {
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (!allowed.contains(image.pixel(x, y))) {
+                        QFAIL(qPrintable(QStringLiteral("pixel %1, %2 has colour %3")
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(image.pixel(x, y), 8, 16)));
+                    }
+                }
+            }
+        }
+    }
+
+    // A drag given in logical coordinates starts and ends on the cells drawn under its points:
+    // leftwards along the top row of the left face turns the top layer.
+    void aDragAtLogicalPointsTurnsTheCellsUnderThem() {
+        QCOMPARE(phase, 1);
+        const int n = thecube->size();
+        const layout_pos from = cell_centre(quad_left, n, 0, n - 1);
+        const layout_pos to = cell_centre(quad_left, n, 0, 0);
+        const auto logical = [&](layout_pos p) {
+            return QPoint(static_cast<int>(std::lround(p.x / ratio_)),
+                          static_cast<int>(std::lround(p.y / ratio_)));
+        };
+        const QImage before = image_of(*Form1->im->View());
+        const cube start = *thecube;
+        cube expected = start;
+        expected.twist15(n - 1, 3);
+
+        QTest::mousePress(picture_, Qt::LeftButton, Qt::NoModifier, logical(from));
+        QTest::mouseRelease(picture_, Qt::LeftButton, Qt::NoModifier, logical(to));
+
+        // The handler got device pixels, within a pixel of the cell centres, on the cells' colours.
+        QVERIFY(std::abs(Form1->downx - from.x) <= 1 && std::abs(Form1->downy - from.y) <= 1);
+        QVERIFY(std::abs(Form1->upx - to.x) <= 1 && std::abs(Form1->upy - to.y) <= 1);
+        // Face 0 is drawn in the left quad.
+        const auto colour = [](TColor t) {
+            return qRgb(t & 0xFF, (t >> 8) & 0xFF, (t >> 16) & 0xFF);
+        };
+        QCOMPARE(before.pixel(Form1->downx, Form1->downy), colour(start.cells[0][0][n - 1]));
+        QCOMPARE(before.pixel(Form1->upx, Form1->upy), colour(start.cells[0][0][0]));
+        QVERIFY2(first_difference(*thecube, expected).empty(),
+                 first_difference(*thecube, expected).c_str());
+        QCOMPARE(phase, 2);
+    }
+
+private:
+    std::unique_ptr<TApplication> application_;
+    QWidget* picture_ = nullptr;
+    qreal ratio_ = 1;
+};
+
+QTEST_MAIN(PictureAtScale)
+#include "picture_scale_qtest.moc"
