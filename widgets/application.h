@@ -47,6 +47,8 @@ public:
 
 private:
     void Adopt(TForm* form, std::function<void()> forget);
+    // Destroys the forms, newest first, each running its OnDestroy while still whole.
+    void DestroyForms();
 
     std::unique_ptr<Impl> toolkit_;
     std::vector<TForm*> forms_;

@@ -7,8 +7,6 @@
 #include "widgets/qt/native.h"
 #include "widgets/qt/owned_window.h"
 
-TApplication* Application = nullptr;
-
 namespace {
 
 // The toolkit's application, unless one exists already (as in tests). Fractional scale factors
@@ -39,17 +37,7 @@ TApplication::TApplication() {
 }
 
 TApplication::~TApplication() {
-    while (!forms_.empty()) {
-        TForm* form = forms_.back();
-        forms_.pop_back();
-        form->DoDestroy();
-        delete form;
-        forget_.back()();
-        forget_.pop_back();
-    }
-    if (Application == this) {
-        Application = nullptr;
-    }
+    DestroyForms();
 }
 
 // Only the main form's close box ends the program, even when other windows are still open.
@@ -80,8 +68,4 @@ void TApplication::ProcessMessages() {
 
 void TApplication::Terminate() {
     QCoreApplication::quit();
-}
-
-void TApplication::ShowException(const std::exception& e) {
-    show_error(e.what());
 }

@@ -201,13 +201,6 @@ void TForm::SetModalResult(int result) {
     }
 }
 
-void TForm::DoCreate() {
-    run_handler(OnCreate);
-}
-void TForm::DoDestroy() {
-    run_handler(OnDestroy);
-}
-
 QWidget* qt_window(const TForm* form) {
     return form->Native();
 }
@@ -218,26 +211,6 @@ QWidget* qt_client_area(const TForm* form) {
 
 void TForm::SetMenuBar(TMainMenu* menu) {
     window_->menu = qt_menu_bar(menu);
-    Layout();
-}
-
-void TForm::SetCancelButton(TControl* button) {
-    cancel_button_ = button;
-}
-
-void TForm::ControlAdded(TControl* control) {
-    controls_.push_back(control);
-}
-
-void TForm::ControlRemoved(TControl* control) {
-    std::erase(controls_, control);
-    std::erase(tab_order_, control);
-    if (cancel_button_ == control) {
-        cancel_button_ = nullptr;
-    }
-}
-
-void TForm::Realign() {
     Layout();
 }
 

@@ -14,20 +14,6 @@ TTimer::~TTimer() {
     delete timer_;
 }
 
-void TTimer::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-    Update();
-}
-
-void TTimer::SetInterval(int milliseconds) {
-    interval_ = milliseconds;
-    Update();
-}
-
-void TTimer::Tick() {
-    run_handler(OnTimer);
-}
-
 void TTimer::Update() {
     timer_->stop();
     if (enabled_ && interval_ > 0) {

@@ -5,8 +5,6 @@
 #include "widgets/error_box.h"
 #include "widgets/web/native.h"
 
-TApplication* Application = nullptr;
-
 TApplication::TApplication(int&, char**) : TApplication() {}
 
 TApplication::TApplication() {
@@ -14,17 +12,7 @@ TApplication::TApplication() {
 }
 
 TApplication::~TApplication() {
-    while (!forms_.empty()) {
-        TForm* form = forms_.back();
-        forms_.pop_back();
-        form->DoDestroy();
-        delete form;
-        forget_.back()();
-        forget_.pop_back();
-    }
-    if (Application == this) {
-        Application = nullptr;
-    }
+    DestroyForms();
 }
 
 void TApplication::Initialize() {}
@@ -56,7 +44,3 @@ void TApplication::ProcessMessages() {
 
 // A page cannot close itself; the game simply goes on.
 void TApplication::Terminate() {}
-
-void TApplication::ShowException(const std::exception& e) {
-    show_error(e.what());
-}

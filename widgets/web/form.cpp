@@ -115,34 +115,7 @@ void TForm::SetModalResult(int result) {
     }
 }
 
-void TForm::DoCreate() {
-    run_handler(OnCreate);
-}
-void TForm::DoDestroy() {
-    run_handler(OnDestroy);
-}
-
 void TForm::SetMenuBar(TMainMenu*) {
-    Layout();
-}
-
-void TForm::SetCancelButton(TControl* button) {
-    cancel_button_ = button;
-}
-
-void TForm::ControlAdded(TControl* control) {
-    controls_.push_back(control);
-}
-
-void TForm::ControlRemoved(TControl* control) {
-    std::erase(controls_, control);
-    std::erase(tab_order_, control);
-    if (cancel_button_ == control) {
-        cancel_button_ = nullptr;
-    }
-}
-
-void TForm::Realign() {
     Layout();
 }
 

@@ -17,20 +17,6 @@ TTimer::~TTimer() {
     delete timer_;
 }
 
-void TTimer::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-    Update();
-}
-
-void TTimer::SetInterval(int milliseconds) {
-    interval_ = milliseconds;
-    Update();
-}
-
-void TTimer::Tick() {
-    run_handler(OnTimer);
-}
-
 void TTimer::Update() {
     if (timer_->interval_id != 0) {
         dom_timer_stop(timer_->interval_id);
