@@ -165,18 +165,19 @@ try {
   await page.keyboard.press('ArrowDown');
   check(await page.$eval('.form.modal .spin input', (i) => i.value) === '-1', 'no limits: the Down key goes below 0');
   await page.click('.form.modal .spin input', {clickCount: 3});
-  await page.keyboard.type('2');
+  // Enough turns that they cannot undo one another and leave the cube solved.
+  await page.keyboard.type('25');
   await page.keyboard.press('Enter');
   await settle(page);
-  const twoTurns = await canvasPixels(page);
-  check(JSON.stringify(await openWindow()) === '[]' && !twoTurns.pixels.equals(solved.pixels),
-        'a typed count of 2 and Enter turn the cube');
+  const typedTurns = await canvasPixels(page);
+  check(JSON.stringify(await openWindow()) === '[]' && !typedTurns.pixels.equals(solved.pixels),
+        'a typed count of 25 and Enter turn the cube');
 
   await menu('Запутать');
   await page.keyboard.press('Escape');
   await settle(page);
   check(JSON.stringify(await openWindow()) === '[]', 'Escape closes the dialog');
-  check((await canvasPixels(page)).pixels.equals(twoTurns.pixels), 'Escape changes nothing');
+  check((await canvasPixels(page)).pixels.equals(typedTurns.pixels), 'Escape changes nothing');
 
   // Random turns for about two seconds, then off.
   await menu('Размер (собрать)');
