@@ -35,129 +35,130 @@ int paint_right(std::uint32_t* row, int x, int width, std::uint32_t stop, std::u
     return x;
 }
 
-// Last x <= from whose pixel is `value`, or -1.
+// The last position at or left of x whose pixel is `value`, or -1.
 int find_left(const std::uint32_t* row, int x, std::uint32_t value) {
     while (x >= 0 && row[x] != value)
         --x;
     return x;
 }
 
-// First x in [from, limit] whose pixel is not `value`, or limit + 1.
+// The first position in [x, limit] whose pixel is not `value`, or limit + 1.
 int skip_right(const std::uint32_t* row, int x, int limit, std::uint32_t value) {
     while (x <= limit && row[x] == value)
         ++x;
     return x;
 }
 
-} // namespace
-
-// Span fill with an explicit stack (Heckbert's seed fill): each entry is a range of a row next to
-// a run painted just before, with the direction it came from; a run found there is painted whole
-// and sends the rows beyond it, and the stretches of the row it came from that stick out past the
-// old range, back onto the stack. Nothing recurses, so a whole 4K picture is one loop.
+// One fill of the 4-connected area around a seed with `paint`, up to the pixels that are
+// `border`, by spans (Heckbert's seed fill) with an explicit stack: each span is a range of a row
+// next to a run painted just before, with the direction it came from. A run found in a span is
+// painted whole and sends the row beyond it, and the stretches of the row it came from that stick
+// out past the span, back onto the stack. Nothing recurses, so a whole 4K picture is one loop.
 //
 // A run always reaches from border to border, so a stretch of the row between two border pixels
 // is either painted whole by this fill or not at all. The fill keeps its runs by row and skips a
 // stretch it finds there; pixels are then compared with the border colour alone, and a pixel that
 // had the brush colour already is filled through like any other, whatever the brush.
-void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle) {
-    Record(TCanvasOp::FloodFill, x, y, 0, 0, color);
-    const int width = bitmap_.Width(), height = bitmap_.Height();
-    if (x < 0 || y < 0 || x >= width || y >= height)
-        return;
-    std::uint32_t* pixels = bitmap_.Pixels();
-    const std::uint32_t border = to_pixel(color);
-    const std::uint32_t paint = to_pixel(Brush.Color);
-    auto row_of = [&](int row) { return pixels + static_cast<std::size_t>(row) * width; };
-    if (row_of(y)[x] == border)
-        return;
+class border_fill {
+public:
+    border_fill(TBitmap& bitmap, fill_scratch& scratch, std::uint32_t border, std::uint32_t paint)
+        : pixels_(bitmap.Pixels()), width_(bitmap.Width()), height_(bitmap.Height()),
+          border_(border), paint_(paint), scratch_(scratch) {}
 
-    if (fill_.rows.size() < static_cast<std::size_t>(height)) {
-        fill_.rows.resize(height);
-        fill_.more.resize(height);
+    // Fills from (x, y), a pixel inside the bitmap that is not border.
+    void from(int x, int y) {
+        scratch_.start(height_);
+        paint_seed_run(x, y);
+        while (scratch_.has_spans())
+            look_at(scratch_.pop_span());
+        scratch_.clear_runs();
     }
-    fill_.stack.clear();
-    auto by_left = [](int l, const fill_scratch::run& r) { return l < r.left; };
-    auto record_run = [&](int row_y, int left, int right) {
-        fill_scratch::row_runs& runs = fill_.rows[row_y];
-        if (runs.count++ == 0) {
-            runs.first = {left, right};
-            fill_.touched.push_back(row_y);
-            return;
-        }
-        std::vector<fill_scratch::run>& more = fill_.more[row_y];
-        more.insert(std::upper_bound(more.begin(), more.end(), left, by_left), {left, right});
-    };
-    // The right end of the run of this fill that holds x, or -1.
-    auto painted_until = [&](int row_y, int at) {
-        const fill_scratch::row_runs& runs = fill_.rows[row_y];
-        if (runs.count == 0)
-            return -1;
-        if (runs.first.left <= at && at <= runs.first.right)
-            return runs.first.right;
-        if (runs.count == 1)
-            return -1;
-        const std::vector<fill_scratch::run>& more = fill_.more[row_y];
-        auto it = std::upper_bound(more.begin(), more.end(), at, by_left);
-        if (it == more.begin() || (--it)->right < at)
-            return -1;
-        return it->right;
-    };
-    auto push = [&](int row, int left, int right, int dy) {
-        if (row >= 0 && row < height) {
-            fill_.stack.push_back({row, left, right, dy});
-            // Rows lie a whole picture width apart, so each new row starts with a cache miss;
-            // ask for the row two beyond this one, which arrives while this and the next are
-            // being filled.
-            const int ahead = row + 2 * dy;
-            if (ahead >= 0 && ahead < height) {
-                const std::uint32_t* p = row_of(ahead);
-                for (int k = left; k < right; k += 16)
-                    __builtin_prefetch(p + k);
-                __builtin_prefetch(p + right);
-            }
-        }
-    };
 
-    {
-        std::uint32_t* row = row_of(y);
-        const int left = find_left(row, x - 1, border) + 1;
-        const int right = paint_right(row, left, width, border, paint) - 1;
-        record_run(y, left, right);
+private:
+    std::uint32_t* row(int y) const { return pixels_ + static_cast<std::size_t>(y) * width_; }
+
+    // Paints the run that holds (x, y) and sends the rows above and below it onto the stack.
+    void paint_seed_run(int x, int y) {
+        const int left = find_left(row(y), x - 1, border_) + 1;
+        const int right = paint_run(y, left);
         push(y + 1, left, right, 1);
         push(y - 1, left, right, -1);
     }
-    while (!fill_.stack.empty()) {
-        const fill_scratch::span span = fill_.stack.back();
-        fill_.stack.pop_back();
-        std::uint32_t* row = row_of(span.y);
-        int at = span.left;
-        while (at <= span.right) {
-            at = skip_right(row, at, span.right, border);
-            if (at > span.right)
+
+    // Paints every run of the span's row that meets the span and that this fill has not painted
+    // yet.
+    void look_at(const fill_scratch::span& s) {
+        const std::uint32_t* r = row(s.y);
+        int at = s.left;
+        while (at <= s.right) {
+            at = skip_right(r, at, s.right, border_);
+            if (at > s.right)
                 break;
-            if (const int end = painted_until(span.y, at); end >= 0) {
+            if (const int end = scratch_.painted_until(s.y, at); end >= 0) {
                 at = end + 2; // end + 1 is border
                 continue;
             }
-            // Only a run that starts at the range's left end can reach out to the left of it.
-            const int left = at == span.left ? find_left(row, at - 1, border) + 1 : at;
-            const int right = paint_right(row, left, width, border, paint) - 1;
-            record_run(span.y, left, right);
-            push(span.y + span.dy, left, right, span.dy);
-            if (left < span.left)
-                push(span.y - span.dy, left, span.left - 1, -span.dy);
-            if (right > span.right)
-                push(span.y - span.dy, span.right + 1, right, -span.dy);
-            at = right + 2;
+            at = paint_run_reached(s, at) + 2;
         }
     }
 
-    for (int row : fill_.touched) {
-        if (fill_.rows[row].count > 1)
-            fill_.more[row].clear();
-        fill_.rows[row].count = 0;
+    // Paints the run of the span's row that holds `at`, a pixel that is neither border nor
+    // painted by this fill, and sends onward the rows it touches; returns the run's right end.
+    int paint_run_reached(const fill_scratch::span& s, int at) {
+        // Only a run that starts at the span's left end can reach out to the left of it.
+        const int left = at == s.left ? find_left(row(s.y), at - 1, border_) + 1 : at;
+        const int right = paint_run(s.y, left);
+        push(s.y + s.dy, left, right, s.dy);
+        if (left < s.left)
+            push(s.y - s.dy, left, s.left - 1, -s.dy);
+        if (right > s.right)
+            push(s.y - s.dy, s.right + 1, right, -s.dy);
+        return right;
     }
-    fill_.touched.clear();
+
+    // Paints row y from left up to the next border pixel, notes the run, and returns its right
+    // end.
+    int paint_run(int y, int left) {
+        const int right = paint_right(row(y), left, width_, border_, paint_) - 1;
+        scratch_.record_run(y, left, right);
+        return right;
+    }
+
+    // Puts [left, right] of row y onto the stack, reached in direction dy, unless the row lies
+    // outside the bitmap.
+    void push(int y, int left, int right, int dy) {
+        if (y < 0 || y >= height_)
+            return;
+        scratch_.push_span({y, left, right, dy});
+        prefetch_row(y + 2 * dy, left, right);
+    }
+
+    // Rows lie a whole picture width apart, so each new row starts with a cache miss; asking for
+    // the row two beyond a pushed one gets it in while this and the next are being filled.
+    void prefetch_row(int y, int left, int right) const {
+        if (y < 0 || y >= height_)
+            return;
+        const std::uint32_t* p = row(y);
+        for (int k = left; k < right; k += 16)
+            __builtin_prefetch(p + k);
+        __builtin_prefetch(p + right);
+    }
+
+    std::uint32_t* const pixels_;
+    const int width_, height_;
+    const std::uint32_t border_, paint_;
+    fill_scratch& scratch_;
+};
+
+} // namespace
+
+void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle) {
+    Record(TCanvasOp::FloodFill, x, y, 0, 0, color);
+    if (x < 0 || y < 0 || x >= bitmap_.Width() || y >= bitmap_.Height())
+        return;
+    const std::uint32_t border = to_pixel(color);
+    if (bitmap_.Pixels()[static_cast<std::size_t>(y) * bitmap_.Width() + x] == border)
+        return;
+    border_fill(bitmap_, fill_, border, to_pixel(Brush.Color)).from(x, y);
     bitmap_.Changed();
 }
