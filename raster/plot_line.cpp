@@ -6,12 +6,13 @@
 
 namespace {
 
-// A line from (x0, y0) to (x1, y1) in the frame of its major axis, the one along which it runs
-// further (x when both are equal): step i moves the major coordinate i pixels from the start and
-// the minor one the nearest whole number to i * minor_len / major_len, halves away from the start.
-// Also how the bitmap lies in that frame, so that the steps below need not know which axis is x.
-struct line_frame {
-    line_frame(int x0, int y0, int x1, int y1, long long width_px, long long height_px) {
+// A line from (x0, y0) to (x1, y1) told along its major axis, the one along which it runs further
+// (x when both are equal), and its minor axis: step i moves the major coordinate i pixels from the
+// start and the minor one the nearest whole number to i * minor_len / major_len, halves away from
+// the start. Also how the bitmap lies along each axis, so that the walker and the pen's band below
+// need not know which axis is x.
+struct line_axes {
+    line_axes(int x0, int y0, int x1, int y1, long long width_px, long long height_px) {
         const long long dx = static_cast<long long>(x1) - x0, dy = static_cast<long long>(y1) - y0;
         const bool x_major = std::llabs(dx) >= std::llabs(dy);
         major0 = x_major ? x0 : y0;
@@ -36,8 +37,9 @@ struct line_frame {
 
 // How many steps a pen of this width draws. A pen of width 1 leaves the end point out, so that a
 // polyline draws each corner once. A wider pen covers the end point too: a grid line drawn up to
-// the frame would otherwise stop a pixel short of it and leave a gap for the fill to leak through.
-long long steps_drawn(const line_frame& line, int width) {
+// the white frame would otherwise stop a pixel short of it and leave a gap for the fill to leak
+// through.
+long long steps_drawn(const line_axes& line, int width) {
     return line.major_len + (width >= 2 ? 1 : 0);
 }
 
@@ -46,7 +48,7 @@ long long steps_drawn(const line_frame& line, int width) {
 struct step_range {
     long long first, last;
 };
-step_range steps_inside(const line_frame& line, long long count) {
+step_range steps_inside(const line_axes& line, long long count) {
     if (line.major_step > 0)
         return {std::max(0LL, -line.major0), std::min(count, line.major_limit - line.major0)};
     return {std::max(0LL, line.major0 - line.major_limit + 1), std::min(count, line.major0 + 1)};
@@ -54,12 +56,12 @@ step_range steps_inside(const line_frame& line, long long count) {
 
 // Walks the line one step at a time. The minor coordinate of step i is
 // minor0 + minor_step * floor((2 i minor_len + major_len) / (2 major_len)), kept as a quotient and
-// remainder that each step advances without dividing; `offset` is the place of the pixel
+// remainder that each step advances without dividing; offset() is the place of the pixel
 // (major(i), minor(i)) in the bitmap's store. A line of length zero is walked as if its major
 // length were 1, which keeps the minor coordinate at minor0: a wide pen then draws just its cap.
 class line_walker {
 public:
-    line_walker(const line_frame& line, long long i)
+    line_walker(const line_axes& line, long long i)
         : denominator_(2 * std::max(line.major_len, 1LL)), increment_(2 * line.minor_len),
           minor_step_(line.minor_step), major_move_(line.major_step * line.major_stride),
           minor_move_(line.minor_step * line.minor_stride) {
@@ -97,7 +99,7 @@ private:
 // through even where the line runs diagonally.
 class pen_band {
 public:
-    pen_band(const line_frame& line, int width, std::uint32_t pixel)
+    pen_band(const line_axes& line, int width, std::uint32_t pixel)
         : low_offset_(-(width - 1) / 2), high_offset_(width / 2), width_(width),
           minor_limit_(line.minor_limit), minor_stride_(line.minor_stride), pixel_(pixel) {}
 
@@ -128,7 +130,7 @@ void TCanvas::plot_line(int x0, int y0, int x1, int y1, int width, std::uint32_t
     const long long width_px = bitmap_.Width(), height_px = bitmap_.Height();
     if (width_px == 0 || height_px == 0)
         return;
-    const line_frame line(x0, y0, x1, y1, width_px, height_px);
+    const line_axes line(x0, y0, x1, y1, width_px, height_px);
     const step_range steps = steps_inside(line, steps_drawn(line, width));
     if (steps.first >= steps.last)
         return;
