@@ -19,10 +19,16 @@ void TCanvas::Refresh() {
 }
 
 // Sets count pixels in a row. On x86-64 a long stretch goes through the processor's string store,
-// which writes whole cache lines without first reading what they held, faster than a loop of
-// vector stores. Each string store is kept to 32 KiB: a longer one, such as a whole picture at
-// once, is streamed past the caches, and the fills that follow then read every cell back from
-// memory (a 1920 x 1080 cube drew at half the speed).
+// which writes whole cache lines without first reading what they held. Each string store is kept
+// to 32 KiB: a longer one, such as a whole picture at once, is streamed past the caches, and the
+// fills that follow then read every cell back from memory (a 1920 x 1080 cube drew at half the
+// speed). It stays because it is measurably faster than std::fill_n in the same 32 KiB chunks
+// (a vectorised loop): draw_bench, BM_draw_cube, CPU-time medians over 7 to 10 alternating runs of
+// 5 repetitions, string store against std::fill_n, in microseconds:
+//   N = 3:  490 x 301: 76 / 90,  1202 x 802: 201 / 266,  1920 x 1080: 450 / 510,
+//           3840 x 2160: 2137 / 2427;
+//   N = 50: 490 x 301: 421 / 411,  1202 x 802: 1756 / 1782,  1920 x 1080: 2619 / 3207,
+//           3840 x 2160: 11305 / 11784.
 static void fill_pixels(std::uint32_t* p, std::size_t count, std::uint32_t pixel) {
 // The sanitizer does not see inside assembly, so its builds keep every store in plain C++.
 #if defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)

@@ -61,9 +61,10 @@ int skip_right(const std::uint32_t* row, int x, int limit, std::uint32_t value) 
 // had the brush colour already is filled through like any other, whatever the brush.
 class border_fill {
 public:
-    border_fill(TBitmap& bitmap, fill_scratch& scratch, std::uint32_t border, std::uint32_t paint)
-        : pixels_(bitmap.Pixels()), width_(bitmap.Width()), height_(bitmap.Height()),
-          border_(border), paint_(paint), scratch_(scratch) {}
+    border_fill(std::uint32_t* pixels, int width, int height, fill_scratch& scratch,
+                std::uint32_t border, std::uint32_t paint)
+        : pixels_(pixels), width_(width), height_(height), border_(border), paint_(paint),
+          scratch_(scratch) {}
 
     // Fills from (x, y), a pixel inside the bitmap that is not border.
     void from(int x, int y) {
@@ -79,8 +80,9 @@ private:
 
     // Paints the run that holds (x, y) and sends the rows above and below it onto the stack.
     void paint_seed_run(int x, int y) {
-        const int left = find_left(row(y), x - 1, border_) + 1;
-        const int right = paint_run(y, left);
+        std::uint32_t* const r = row(y);
+        const int left = find_left(r, x - 1, border_) + 1;
+        const int right = paint_run(r, y, left);
         push(y + 1, left, right, 1);
         push(y - 1, left, right, -1);
     }
@@ -88,7 +90,7 @@ private:
     // Paints every run of the span's row that meets the span and that this fill has not painted
     // yet.
     void look_at(const fill_scratch::span& s) {
-        const std::uint32_t* r = row(s.y);
+        std::uint32_t* const r = row(s.y);
         int at = s.left;
         while (at <= s.right) {
             at = skip_right(r, at, s.right, border_);
@@ -98,16 +100,16 @@ private:
                 at = end + 2; // end + 1 is border
                 continue;
             }
-            at = paint_run_reached(s, at) + 2;
+            at = paint_run_reached(r, s, at) + 2;
         }
     }
 
     // Paints the run of the span's row that holds `at`, a pixel that is neither border nor
     // painted by this fill, and sends onward the rows it touches; returns the run's right end.
-    int paint_run_reached(const fill_scratch::span& s, int at) {
+    int paint_run_reached(std::uint32_t* r, const fill_scratch::span& s, int at) {
         // Only a run that starts at the span's left end can reach out to the left of it.
-        const int left = at == s.left ? find_left(row(s.y), at - 1, border_) + 1 : at;
-        const int right = paint_run(s.y, left);
+        const int left = at == s.left ? find_left(r, at - 1, border_) + 1 : at;
+        const int right = paint_run(r, s.y, left);
         push(s.y + s.dy, left, right, s.dy);
         if (left < s.left)
             push(s.y - s.dy, left, s.left - 1, -s.dy);
@@ -116,10 +118,10 @@ private:
         return right;
     }
 
-    // Paints row y from left up to the next border pixel, notes the run, and returns its right
-    // end.
-    int paint_run(int y, int left) {
-        const int right = paint_right(row(y), left, width_, border_, paint_) - 1;
+    // Paints row y (whose pixels start at r) from left up to the next border pixel, notes the
+    // run, and returns its right end.
+    int paint_run(std::uint32_t* r, int y, int left) {
+        const int right = paint_right(r, left, width_, border_, paint_) - 1;
         scratch_.record_run(y, left, right);
         return right;
     }
@@ -154,11 +156,13 @@ private:
 
 void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle) {
     Record(TCanvasOp::FloodFill, x, y, 0, 0, color);
-    if (x < 0 || y < 0 || x >= bitmap_.Width() || y >= bitmap_.Height())
+    const int width = bitmap_.Width(), height = bitmap_.Height();
+    if (x < 0 || y < 0 || x >= width || y >= height)
         return;
+    std::uint32_t* const pixels = bitmap_.Pixels();
     const std::uint32_t border = to_pixel(color);
-    if (bitmap_.Pixels()[static_cast<std::size_t>(y) * bitmap_.Width() + x] == border)
+    if (pixels[static_cast<std::size_t>(y) * width + x] == border)
         return;
-    border_fill(bitmap_, fill_, border, to_pixel(Brush.Color)).from(x, y);
+    border_fill(pixels, width, height, fill_, border, to_pixel(Brush.Color)).from(x, y);
     bitmap_.Changed();
 }

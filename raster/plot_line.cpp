@@ -105,15 +105,16 @@ public:
 
     // Paints the band at the walker's point, leaving out the pixels outside the bitmap.
     void paint_at(std::uint32_t* pixels, const line_walker& at) const {
-        if (at.minor() + low_offset_ >= 0 && at.minor() + high_offset_ < minor_limit_) {
-            std::uint32_t* p = pixels + at.offset() + low_offset_ * minor_stride_;
-            for (int k = 0; k < width_; ++k, p += minor_stride_)
-                *p = pixel_;
+        if (at.minor() + low_offset_ < 0 || at.minor() + high_offset_ >= minor_limit_)
+            [[unlikely]] {
+            for (long long m = low_offset_; m <= high_offset_; ++m)
+                if (at.minor() + m >= 0 && at.minor() + m < minor_limit_)
+                    pixels[at.offset() + m * minor_stride_] = pixel_;
             return;
         }
-        for (long long m = low_offset_; m <= high_offset_; ++m)
-            if (at.minor() + m >= 0 && at.minor() + m < minor_limit_)
-                pixels[at.offset() + m * minor_stride_] = pixel_;
+        std::uint32_t* p = pixels + at.offset() + low_offset_ * minor_stride_;
+        for (int k = 0; k < width_; ++k, p += minor_stride_)
+            *p = pixel_;
     }
 
 private:
