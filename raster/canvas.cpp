@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "raster/bitmap.h"
 #include "raster/pixel_format.h"
@@ -20,10 +19,16 @@ void TCanvas::Refresh() {
 }
 
 // Sets count pixels in a row. On x86-64 a long stretch goes through the processor's string store,
-// which writes whole cache lines without first reading what they held, faster than a loop of
-// vector stores. Each string store is kept to 32 KiB: a longer one, such as a whole picture at
-// once, is streamed past the caches, and the fills that follow then read every cell back from
-// memory (a 1920 x 1080 cube drew at half the speed).
+// which writes whole cache lines without first reading what they held. Each string store is kept
+// to 32 KiB: a longer one, such as a whole picture at once, is streamed past the caches, and the
+// fills that follow then read every cell back from memory (a 1920 x 1080 cube drew at half the
+// speed). It stays because it is measurably faster than std::fill_n in the same 32 KiB chunks
+// (a vectorised loop): draw_bench, BM_draw_cube, CPU-time medians over 7 to 10 alternating runs of
+// 5 repetitions, string store against std::fill_n, in microseconds:
+//   N = 3:  490 x 301: 76 / 90,  1202 x 802: 201 / 266,  1920 x 1080: 450 / 510,
+//           3840 x 2160: 2137 / 2427;
+//   N = 50: 490 x 301: 421 / 411,  1202 x 802: 1756 / 1782,  1920 x 1080: 2619 / 3207,
+//           3840 x 2160: 11305 / 11784.
 static void fill_pixels(std::uint32_t* p, std::size_t count, std::uint32_t pixel) {
 // The sanitizer does not see inside assembly, so its builds keep every store in plain C++.
 #if defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
@@ -56,8 +61,9 @@ static void paint_box(TBitmap& bitmap, long long x1, long long y1, long long x2,
         fill_pixels(row, static_cast<std::size_t>(right - left), pixel);
 }
 
-// Like the system's rectangle: the right and bottom edges are outside, the interior takes the
-// brush, and a pen of width w outlines it with a band w pixels wide inside those edges.
+// Covers [left, right) x [top, bottom): the right and bottom edges are outside, so rectangles that
+// share an edge do not overlap. The brush fills it all, then a pen of width w paints a band w
+// pixels wide along the inside of its edges, so the outline never reaches outside it either.
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     Record(TCanvasOp::Rectangle, x1, y1, x2, y2);
     const long long left = std::min(x1, x2), right = std::max(x1, x2);
@@ -86,91 +92,4 @@ void TCanvas::LineTo(int x, int y) {
         bitmap_.Changed();
     }
     PenPos = {x, y};
-}
-
-// Bresenham's line from (x0, y0) towards (x1, y1). Step i along the major axis puts the minor
-// coordinate at the nearest integer to i * minor / major (halves away from the start).
-// A pen of width 1 leaves the end point out, the classic rule, so a polyline draws each corner
-// once. A wider pen repeats the line shifted along the minor axis: width 2 adds the neighbour below
-// an x-major pixel (right of a y-major one), so consecutive pixels share an edge and a 4-connected
-// fill cannot slip through even where the line runs diagonally; and it covers the end point too,
-// as the system's wide pens cap their ends, else a grid line whose truncated end falls a pixel
-// short of the frame would leave a gap. Only the steps inside the bitmap are walked, so far-away
-// points cost nothing.
-void TCanvas::plot_line(int x0, int y0, int x1, int y1, int width, std::uint32_t pixel) {
-    const long long width_px = bitmap_.Width(), height_px = bitmap_.Height();
-    if (width_px == 0 || height_px == 0)
-        return;
-    const long long dx = static_cast<long long>(x1) - x0, dy = static_cast<long long>(y1) - y0;
-    const bool x_major = std::llabs(dx) >= std::llabs(dy);
-    // Work in (major, minor) coordinates.
-    const long long major0 = x_major ? x0 : y0, minor0 = x_major ? y0 : x0;
-    const long long major_len = std::llabs(x_major ? dx : dy),
-                    minor_len = std::llabs(x_major ? dy : dx);
-    const long long major_step = (x_major ? dx : dy) < 0 ? -1 : 1;
-    const long long minor_step = (x_major ? dy : dx) < 0 ? -1 : 1;
-    const long long major_limit = x_major ? width_px : height_px;
-    const long long minor_limit = x_major ? height_px : width_px;
-
-    // Steps i in [first, last) keep the major coordinate inside the bitmap.
-    long long first = 0, last = major_len + (width >= 2 ? 1 : 0);
-    if (major_step > 0) {
-        first = std::max(first, -major0);
-        last = std::min(last, major_limit - major0);
-    } else {
-        first = std::max(first, major0 - major_limit + 1);
-        last = std::min(last, major0 + 1);
-    }
-    if (first >= last)
-        return;
-
-    const long long low_offset = -(width - 1) / 2, high_offset = width / 2;
-    std::uint32_t* const pixels = bitmap_.Pixels();
-    const long long total = width_px * height_px;
-    const long long major_stride = x_major ? 1 : width_px, minor_stride = x_major ? width_px : 1;
-    const long long major_move = major_step * major_stride, minor_move = minor_step * minor_stride;
-    // minor(i) = minor0 + minor_step * floor((2 i minor_len + major_len) / (2 major_len)), kept
-    // as a quotient and remainder that each step advances. A zero-length wide line is just its
-    // cap; any positive denominator keeps the minor at minor0 then.
-    const long long denominator = 2 * std::max(major_len, 1LL), increment = 2 * minor_len;
-    struct walker {
-        long long minor, remainder, offset; // offset: of pixel (major(i), minor(i)) in the store
-    };
-    auto walker_at = [&](long long i) {
-        // Far-away end points make this product exceed 64 bits.
-        __extension__ using wide = __int128;
-        const wide numerator = static_cast<wide>(i) * increment + denominator / 2;
-        const long long minor =
-            minor0 + minor_step * static_cast<long long>(numerator / denominator);
-        return walker{minor, static_cast<long long>(numerator % denominator),
-                      (major0 + major_step * i) * major_stride + minor * minor_stride};
-    };
-    auto advance = [&](walker& w) {
-        w.offset += major_move;
-        w.remainder += increment;
-        if (w.remainder >= denominator) {
-            w.remainder -= denominator;
-            w.minor += minor_step;
-            w.offset += minor_move;
-        }
-    };
-    // Most steps land in another row, far from the last in memory: a second walker runs a few
-    // steps ahead and asks for its pixel early.
-    constexpr long long lookahead = 12;
-    walker here = walker_at(first), ahead = walker_at(first + lookahead);
-    for (long long i = first; i < last; ++i) {
-        if (ahead.offset >= 0 && ahead.offset < total)
-            __builtin_prefetch(pixels + ahead.offset);
-        advance(ahead);
-        if (here.minor + low_offset >= 0 && here.minor + high_offset < minor_limit) {
-            std::uint32_t* p = pixels + here.offset + low_offset * minor_stride;
-            for (int k = 0; k < width; ++k, p += minor_stride)
-                *p = pixel;
-        } else {
-            for (long long m = low_offset; m <= high_offset; ++m)
-                if (here.minor + m >= 0 && here.minor + m < minor_limit)
-                    pixels[here.offset + m * minor_stride] = pixel;
-        }
-        advance(here);
-    }
 }

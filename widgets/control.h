@@ -25,7 +25,8 @@ public:
     TAlign Align() const { return align_; }
     void SetAlign(TAlign align);
 
-    // Character height in pixels, given negative as the form designer records it.
+    // Character height in pixels; the sign is ignored, so -13 and 13 ask for the same size (our
+    // windows pass it negative).
     void SetFontHeight(int height);
 
     TForm* Owner() const { return owner_; }

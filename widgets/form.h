@@ -42,8 +42,8 @@ public:
     int ClientHeight() const;
     void SetBorderStyle(TFormBorderStyle style);
     void SetPosition(TPosition position);
-    // Asks for the font; the platform substitutes a similar one when it lacks it. A negative
-    // height is the character height in pixels, as the form designer records it.
+    // Asks for the font; the platform substitutes a similar one when it lacks it. The height is
+    // the character height in pixels, its sign ignored (our windows pass it negative).
     void SetFont(const std::string& name, int height);
     // The controls in the order the Tab key visits them; the first gets the focus at first showing.
     void SetTabOrder(std::initializer_list<TControl*> controls);

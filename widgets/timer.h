@@ -21,7 +21,8 @@ public:
     int Interval() const { return interval_; }
     void SetInterval(int milliseconds);
 
-    // Delivers one tick now, as the system timer does; for tests.
+    // Delivers one tick now, just as an elapsed interval does: runs OnTimer, and shows what it
+    // throws in the error box; for tests.
     void Tick();
     // For the front end and for tests that look at the running timer.
     Impl* Native() const { return timer_; }
