@@ -24,17 +24,17 @@ std::string grouped(long long number) {
 
 TForm5::TForm5() {
     Label1 = new TLabel(this);
-    Label1->SetBounds(8, 16, 261, 16);
+    Label1->SetBounds(8, 16, 345, 16);
     Label1->SetFontHeight(-13);
 
     BitBtn1 = new TBitBtn(this);
-    BitBtn1->SetBounds(101, 48, 75, 25);
+    BitBtn1->SetBounds(143, 48, 75, 25);
     BitBtn1->SetKind(bkCancel);
 
     SetCaption("Запутать");
     SetFont("MS Sans Serif", -11);
     SetBorderStyle(bsDialog);
-    SetClientSize(277, 81);
+    SetClientSize(361, 81);
     SetPosition(poScreenCenter);
     SetTabOrder({BitBtn1});
     ShowProgress(0, 0);
