@@ -24,6 +24,7 @@
 #include "support/cube_compare.h"
 #include "support/face_quads.h"
 #include "support/random_turns.h"
+#include "support/redraws.h"
 #include "widgets/application.h"
 #include "widgets/error_box.h"
 #include "widgets/qt/native.h"
@@ -82,14 +83,7 @@ class AppTest : public QObject {
     std::vector<std::string> shown_;
     std::vector<TCanvasOp> ops_;
 
-    // Every full redraw starts by sizing the bitmap.
-    int redraws() const {
-        int n = 0;
-        for (const TCanvasOp& op : ops_) {
-            n += op.kind == TCanvasOp::SetWidth ? 1 : 0;
-        }
-        return n;
-    }
+    int redraws() const { return redraws_in(ops_); }
 
     // Chooses "Запутать" and does `in_dialog` once the dialog runs its modal loop.
     void scramble(const std::function<void()>& in_dialog) {

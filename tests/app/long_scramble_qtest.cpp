@@ -21,6 +21,7 @@
 #include "raster/canvas_op.h"
 #include "support/cube_compare.h"
 #include "support/random_turns.h"
+#include "support/redraws.h"
 #include "widgets/application.h"
 #include "widgets/qt/native.h"
 
@@ -82,13 +83,7 @@ class LongScrambleTest : public QObject {
     std::unique_ptr<TApplication> app_;
     std::vector<TCanvasOp> ops_;
 
-    int redraws() const {
-        int n = 0;
-        for (const TCanvasOp& op : ops_) {
-            n += op.kind == TCanvasOp::SetWidth ? 1 : 0;
-        }
-        return n;
-    }
+    int redraws() const { return redraws_in(ops_); }
 
     // Chooses "Запутать", confirms `count` in the dialog, and runs `meanwhile` once the
     // progress window has been up for a moment.

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/startup.h"
 #include "app/unit1.h"
 #include "interact/turn_phase.h"
 #include "interact_cells.h"
@@ -56,8 +57,7 @@ class PictureAtScale : public QObject {
 private slots:
     void initTestCase() {
         application_ = std::make_unique<TApplication>();
-        application_->Initialize();
-        application_->CreateForm(Form1);
+        create_windows(); // the start-up the program runs
         Form1->Show();
         QVERIFY(QTest::qWaitForWindowExposed(qt_window(Form1)));
         picture_ = qt_widget(Form1->im);

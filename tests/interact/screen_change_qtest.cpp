@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "app/startup.h"
 #include "app/unit1.h"
 #include "model/thecube.h"
 #include "raster/picture_view.h"
@@ -36,8 +37,7 @@ private slots:
     void initTestCase() {
         QCOMPARE(QGuiApplication::screens().size(), 2);
         application_ = std::make_unique<TApplication>();
-        application_->Initialize();
-        application_->CreateForm(Form1);
+        create_windows(); // the start-up the program runs
         Form1->Show();
         QVERIFY(QTest::qWaitForWindowExposed(qt_window(Form1)));
     }
