@@ -4,11 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/setup.sh
-ensure_packages "${game_packages[@]}" "${test_packages[@]}"
 . tools/web.sh
-ensure_web_packages
+ensure_packages play test package_check web
+ensure_web_test_modules
 
-configure release build
+configure build cmake --preset release -DBUILD_TESTING=ON -DCUBE_BENCHMARKS=ON
 cmake --workflow --preset release
-configure asan build-asan
+configure build-asan cmake --preset asan
 cmake --workflow --preset asan

@@ -1,5 +1,6 @@
 """Serves a static folder on 127.0.0.1, with WebAssembly modules as application/wasm."""
 
+import errno
 import functools
 import http.server
 import sys
@@ -21,7 +22,15 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 def main():
     folder, port = sys.argv[1], int(sys.argv[2])
     handler = functools.partial(Handler, directory=folder)
-    with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
+    try:
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    except OSError as error:
+        if error.errno == errno.EADDRINUSE:
+            print(f"Port {port} is already in use: choose another with --port N", file=sys.stderr)
+        else:
+            print(f"Cannot serve on port {port}: {error.strerror}", file=sys.stderr)
+        sys.exit(1)
+    with server:
         print(f"Serving the game at http://127.0.0.1:{server.server_address[1]}/", flush=True)
         try:
             server.serve_forever()

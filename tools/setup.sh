@@ -1,35 +1,77 @@
-# Shared by run.sh and test.sh: installs what a fresh Debian 12 machine lacks and keeps the build
-# folders configured. Source it; do not run it.
+# Shared by run.sh, test.sh and the scripts in tools/: installs what a fresh Debian 12 machine lacks
+# and keeps the build folders configured. Source it; do not run it.
 
-# What building and starting the game needs, and what the tests need besides.
-game_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins fonts-liberation2)
+# What each purpose needs from Debian. The build's configure step looks up every program a test or
+# a build step runs and names the package of this list that provides it.
+play_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins fonts-liberation2)
 test_packages=(libgtest-dev libbenchmark-dev libxcb1-dev xvfb xauth xdotool x11-utils)
+package_check_packages=(desktop-file-utils appstream lintian dpkg-dev file man-db)
+web_packages=(emscripten node-acorn nodejs chromium chromium-driver python3)
+declare -A package_purpose=(
+    [play]="playing"
+    [test]="the tests"
+    [package_check]="checking the installed files and the Debian package"
+    [web]="the browser version and its test"
+)
 
-# ensure_packages <package>...: installs those that dpkg does not list as installed; a second
-# call installs nothing.
+package_installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+# ensure_packages <purpose>...: installs the packages of those purposes (play, test,
+# package_check, web) that dpkg does not list as installed, after one line that names them and
+# what they are for; a second call installs nothing.
 ensure_packages() {
-    local missing=()
-    local p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    local missing=() reasons=() purpose p
+    for purpose in "$@"; do
+        local -n wanted="${purpose}_packages"
+        local lacking=()
+        for p in "${wanted[@]}"; do
+            package_installed "$p" || lacking+=("$p")
+        done
+        if [ ${#lacking[@]} -gt 0 ]; then
+            missing+=("${lacking[@]}")
+            reasons+=("for ${package_purpose[$purpose]}: ${lacking[*]}")
+        fi
+        unset -n wanted
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
+    local IFS=';'
+    echo "Installing Debian packages ${reasons[*]//;/; }"
+    unset IFS
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 }
 
-# configure <preset> <folder>: configures the preset's build folder, every run (quick once done).
-# A folder that a failed or interrupted first configure left broken is cleared and configured anew.
+# configure <folder> <cmake configure arguments>...: configures a build folder, every run (quick
+# once done), showing configure's own messages when it fails. A folder is cleared and configured
+# anew only when its cache cannot be used: unreadable, or made for another source folder or
+# generator. Any other failure, a mistake in a CMakeLists.txt say, stops with configure's error
+# and keeps what was built.
 configure() {
-    local preset=$1 folder=$2
-    if ! cmake --preset "$preset" >/dev/null 2>&1; then
-        echo "Configuring $folder failed; starting that build folder afresh."
-        rm -rf "${folder:?}"
-        cmake --preset "$preset"
+    local folder=$1
+    shift
+    local log
+    log=$(mktemp)
+    if "$@" >"$log" 2>&1; then
+        rm -f "$log"
+        return 0
     fi
+    if [ -f "$folder/CMakeCache.txt" ] && grep -qE \
+        'CMakeCache.txt directory .* is different|Does not match the (generator|platform|toolset) used previously|could not (load|read) cache|Parse error in cache file' \
+        "$log"; then
+        echo "The cache of $folder cannot be used here; configuring that build folder afresh."
+        rm -f "$log"
+        rm -rf "${folder:?}"
+        "$@"
+        return
+    fi
+    cat "$log" >&2
+    rm -f "$log"
+    echo "Configuring $folder failed (the messages above say why)." >&2
+    return 1
 }
 
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}

@@ -22,12 +22,12 @@ if(NOT count EQUAL 1)
 endif()
 message(STATUS "${debs}")
 
-run(lintian --fail-on error,warning --display-level ">=warning" ${debs})
+run(${LINTIAN} --fail-on error,warning --display-level ">=warning" ${debs})
 message(STATUS "lintian: ${out}")
 
 # field(<name> <expected regular expression>): a control field of the package.
 function(field name expected)
-  run(dpkg-deb --field ${debs} ${name})
+  run(${DPKG_DEB} --field ${debs} ${name})
   message(STATUS "${name}: ${out}")
   if(NOT out MATCHES "${expected}")
     message(FATAL_ERROR "${name} is \"${out}\", expected ${expected}")
@@ -39,7 +39,7 @@ field(Depends "qt6-qpa-plugins")
 field(Depends "libqt6widgets6")
 field(Depends "libc6")
 
-run(dpkg-deb --contents ${debs})
+run(${DPKG_DEB} --contents ${debs})
 foreach(path IN ITEMS
     "./usr/games/zorvan_cube"
     "./usr/share/applications/io.github.zorvan.cube.desktop"

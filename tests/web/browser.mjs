@@ -22,7 +22,7 @@ export async function serve(site) {
 export async function launch() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-chromium-'));
   const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
+    executablePath: process.env.CUBE_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',

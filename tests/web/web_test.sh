@@ -3,6 +3,5 @@
 set -euo pipefail
 . tools/setup.sh
 . tools/web.sh
-ensure_web_packages
 build_site "$1"
 node tests/web/web_test.mjs "$1/site" "$2"
