@@ -36,9 +36,9 @@ ensure_packages() {
         unset -n wanted
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    local IFS=';'
-    echo "Installing Debian packages ${reasons[*]//;/; }"
-    unset IFS
+    local line="Installing Debian packages" reason
+    for reason in "${reasons[@]}"; do line+=" ${reason};"; done
+    echo "${line%;}"
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
