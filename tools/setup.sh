@@ -60,7 +60,7 @@ configure() {
         return 0
     fi
     if [ -f "$folder/CMakeCache.txt" ] && grep -qE \
-        'CMakeCache.txt directory .* is different|Does not match the (generator|platform|toolset) used previously|could not (load|read) cache|Parse error in cache file' \
+        'CMakeCache.txt directory .* is different|does not match the source .* used to generate cache|Does not match the (generator|platform|toolset) used previously|could not (load|read) cache|Parse error in cache file' \
         "$log"; then
         echo "The cache of $folder cannot be used here; configuring that build folder afresh."
         rm -f "$log"
