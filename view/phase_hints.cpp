@@ -1,6 +1,6 @@
 #include "view/phase_hints.h"
 
-#include "interact/turn_phase.h"
+#include "model/turn_phase.h"
 #include "raster/picture_view.h"
 #include "view/layout.h"
 

@@ -10,8 +10,8 @@
 #include <QPolygon>
 #include <benchmark/benchmark.h>
 
-#include "interact/turn_phase.h"
 #include "model/cube.h"
+#include "model/turn_phase.h"
 #include "raster/picture_view.h"
 #include "raster/pixel_format.h"
 #include "view/draw.h"

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "interact/turn_phase.h"
 #include "interact_cells.h"
 #include "model/cube.h"
 #include "model/thecube.h"
+#include "model/turn_phase.h"
 #include "raster/picture_view.h"
 #include "view/layout.h"
 

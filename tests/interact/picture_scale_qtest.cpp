@@ -13,10 +13,10 @@
 
 #include "app/startup.h"
 #include "app/unit1.h"
-#include "interact/turn_phase.h"
 #include "interact_cells.h"
 #include "model/cube.h"
 #include "model/thecube.h"
+#include "model/turn_phase.h"
 #include "raster/picture_view.h"
 #include "view/draw.h"
 #include "view/layout.h"

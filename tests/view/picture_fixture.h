@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "interact/turn_phase.h"
 #include "model/cube.h"
+#include "model/turn_phase.h"
 #include "raster/picture_view.h"
 #include "support/face_quads.h"
 #include "view/layout.h"

@@ -465,13 +465,13 @@ private slots:
         QCOMPARE(timer.Interval(), 1000);
         QVERIFY(qt_timer(&timer)->isActive());
         timer.SetEnabled(false);
-        QVERIFY(!qt_timer(&timer)->isActive());
+        QCOMPARE(qt_timer(&timer), nullptr);
         timer.SetEnabled(true);
         QVERIFY(qt_timer(&timer)->isActive());
         QCOMPARE(qt_timer(&timer)->interval(), 1000);
         QVERIFY(!qt_timer(&timer)->isSingleShot());
         timer.SetInterval(0);
-        QVERIFY(!qt_timer(&timer)->isActive());
+        QCOMPARE(qt_timer(&timer), nullptr);
     }
 
     void comboBoxStartsWithNothingSelected() {
