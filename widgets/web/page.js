@@ -342,8 +342,16 @@ mergeInto(LibraryManager.library, {
       el.scheduled = false;
       var p = el.picture;
       if (dom.els[h] !== el || p.width <= 0 || p.height <= 0) return;
-      var bytes = new Uint8ClampedArray(HEAPU8.buffer, p.at, p.width * p.height * 4);
-      el.getContext('2d').putImageData(new ImageData(bytes, p.width, p.height), 0, 0);
+      // The image is a view of the pixels in place; it is made again only when they move.
+      var shown = el.shown;
+      if (!shown || shown.data.buffer !== HEAPU8.buffer || shown.at !== p.at ||
+          shown.width !== p.width || shown.height !== p.height) {
+        var bytes = new Uint8ClampedArray(HEAPU8.buffer, p.at, p.width * p.height * 4);
+        shown = el.shown = new ImageData(bytes, p.width, p.height);
+        shown.at = p.at;
+      }
+      if (!el.context) el.context = el.getContext('2d');
+      el.context.putImageData(shown, 0, 0);
       el.dispatchEvent(new Event('presented'));
     });
   },
