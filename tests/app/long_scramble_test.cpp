@@ -2,8 +2,9 @@
 // refused instead of queued, it can be cancelled, and the random-turn timer's ticks are left out.
 #include <string>
 
+#include "app/long_scramble.h"
+#include "app/progress_window.h"
 #include "app/unit3.h"
-#include "app/unit5.h"
 #include "headless_game.h"
 #include "model/thecube.h"
 #include "model/turn_phase.h"
@@ -33,7 +34,7 @@ bool valid_colouring(const cube& c) {
 
 // The number of turns done, as the progress window shows it: the digits before " из ".
 long long shown_done() {
-    const std::string text = Form5->Label1->Caption();
+    const std::string text = ProgressWindow->DoneLabel->Caption();
     const std::string prefix = "Сделано поворотов: ";
     std::string digits;
     for (std::size_t k = prefix.size(); k < text.size() && text[k] != '\xd0'; ++k) {
@@ -65,7 +66,7 @@ TEST_F(LongScramble, ShortScrambleShowsNoProgress) {
     bool let_through = false;
     scramble("10000", [&] { let_through = true; });
     EXPECT_FALSE(let_through);
-    EXPECT_EQ(Form5, nullptr);
+    EXPECT_EQ(ProgressWindow, nullptr);
     EXPECT_EQ(difference_after_seed(*thecube, after_random_turns(before, state, 10000)), "");
     EXPECT_EQ(redraws(), 1);
 }
@@ -82,24 +83,24 @@ TEST_P(LongScrambleCancel, ShowsProgressRefusesOtherInputAndCancels) {
     bool drag_taken = true;
     bool command_taken = true;
     scramble("2000000000", [&] {
-        progress_shown = Form5 != nullptr && Form5->Visible();
+        progress_shown = ProgressWindow != nullptr && ProgressWindow->Visible();
         if (!progress_shown) {
             return;
         }
-        modal = Form5->Native()->modal;
-        label = Form5->Label1->Caption();
+        modal = ProgressWindow->Native()->modal;
+        label = ProgressWindow->DoneLabel->Caption();
         // Input to the main window goes nowhere while the scramble runs.
         drag_taken = headless::drag(Form1->im->Native(), mbLeft, 160, 90, 220, 90);
         command_taken = choose("Размер (собрать)");
         switch (GetParam()) {
         case Cancel::button:
-            headless::click(Form5->BitBtn1->Native());
+            headless::click(ProgressWindow->CancelButton->Native());
             break;
         case Cancel::esc:
-            headless::press(Form5->Native(), Key::escape);
+            headless::press(ProgressWindow->Native(), Key::escape);
             break;
         case Cancel::close_box:
-            headless::close(Form5->Native());
+            headless::close(ProgressWindow->Native());
             break;
         }
     });
@@ -111,13 +112,13 @@ TEST_P(LongScrambleCancel, ShowsProgressRefusesOtherInputAndCancels) {
     EXPECT_FALSE(command_taken);
     EXPECT_EQ(Form1->downx, 0);
     // Cancelled where it was: a valid cube, phase 1, one redraw, the window gone.
-    EXPECT_FALSE(Form5->Visible());
-    EXPECT_FALSE(Form5->Native()->modal);
+    EXPECT_FALSE(ProgressWindow->Visible());
+    EXPECT_FALSE(ProgressWindow->Native()->modal);
     EXPECT_FALSE(solved(*thecube));
     EXPECT_TRUE(valid_colouring(*thecube));
     EXPECT_EQ(phase, 1);
     EXPECT_EQ(redraws(), 1);
-    EXPECT_FALSE(Form1->scrambling);
+    EXPECT_FALSE(scramble_running());
     EXPECT_TRUE(headless::error_boxes().empty());
 }
 
@@ -137,7 +138,7 @@ TEST_F(LongScramble, TimerTicksWaitForTheScramble) {
             ticked += headless::tick();
         }
         done = shown_done();
-        headless::click(Form5->BitBtn1->Native());
+        headless::click(ProgressWindow->CancelButton->Native());
     });
     EXPECT_EQ(ticked, 5);
     ASSERT_GT(done, 0);

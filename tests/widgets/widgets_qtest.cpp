@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStyleOptionSpinBox>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <climits>
 #include <functional>
@@ -103,6 +104,18 @@ void click_arrow(TCSpinEdit* se, bool up) {
     QVERIFY(arrow.isValid());
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, arrow.center());
 }
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -298,6 +311,36 @@ private slots:
         QCOMPARE(d.ShowModal(), result);
         QCOMPARE(d.ModalResult(), result);
         QVERIFY(!d.Visible());
+    }
+
+    // While a window shown with BeginModal is up and the caller lets the events through, a press
+    // on another window is refused, not kept for later, and the other window still paints.
+    void beginModalRefusesInputElsewhereWhileTheOthersPaint() {
+        PictureForm f;
+        f.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(qt_window(&f)));
+        int presses = 0;
+        f.im->OnMouseDown = [&](TMouseButton, TShiftState, int, int) { ++presses; };
+        PaintCounter painted;
+        qt_widget(f.im)->installEventFilter(&painted);
+        Dialog d;
+        d.BeginModal();
+        QVERIFY(qt_window(&d)->isModal());
+        QWindow* main = qt_window(&f)->windowHandle();
+        const QPoint at = qt_widget(f.im)->mapTo(qt_window(&f), QPoint(160, 90));
+        QTest::mousePress(main, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(main, Qt::LeftButton, {}, at + QPoint(60, 0));
+        qt_widget(f.im)->update();
+        for (int k = 0; k < 20 && painted.paints == 0; ++k) {
+            QTest::qWait(5);
+        }
+        QVERIFY(painted.paints > 0);
+        QTest::mouseClick(qt_widget(d.cancel), Qt::LeftButton);
+        QCOMPARE(d.ModalResult(), mrCancel);
+        d.EndModal();
+        QVERIFY(!d.Visible());
+        QVERIFY(!qt_window(&d)->isModal());
+        QCOMPARE(presses, 0);
     }
 
     void modalLoopKeepsDeliveringTimerTicks() {
