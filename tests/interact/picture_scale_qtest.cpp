@@ -97,12 +97,10 @@ private slots:
         }
         TPictureView* shown = Form1->im->View();
         TPictureView same_size(shown->Width(), shown->Height());
-        view_image = &same_size;
-        scale_layout();
-        draw_cube(thecube);
+        scale_layout(same_size);
+        draw_cube(same_size, thecube);
         const QImage expected = image_of(same_size);
-        view_image = shown;
-        scale_layout();
+        scale_layout(*shown);
         QVERIFY(image_of(*shown) == expected);
     }
 
