@@ -364,6 +364,39 @@ private slots:
         QVERIFY(static_cast<QPushButton*>(qt_widget(d.ok))->isDefault());
     }
 
+    // OK, Cancel, then the field, and round again.
+    void tabVisitsTheControlsInTabOrder() {
+        Dialog d;
+        d.Show();
+        QVERIFY(QTest::qWaitForWindowActive(qt_window(&d)));
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        std::vector<QWidget*> visited;
+        for (int k = 0; k < 4; ++k) {
+            visited.push_back(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QWidget* const se = qt_widget(d.se);
+        QCOMPARE(visited.size(), 4u);
+        QCOMPARE(visited[0], qt_widget(d.ok));
+        QCOMPARE(visited[1], qt_widget(d.cancel));
+        QVERIFY(visited[2] == se || visited[2]->parentWidget() == se);
+        QCOMPARE(visited[3], qt_widget(d.ok));
+    }
+
+    // Showing a window that is already shown brings it to the front.
+    void showingAgainBringsTheWindowToTheFront() {
+        PictureForm main;
+        main.Show();
+        Dialog other;
+        other.Show();
+        QVERIFY(QTest::qWaitForWindowActive(qt_window(&other)));
+        qt_window(&main)->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(qt_window(&main)));
+        other.Show();
+        QVERIFY(QTest::qWaitForWindowActive(qt_window(&other)));
+        QVERIFY(other.Visible());
+    }
+
     void escDoesNotCloseAWindowWithoutCancelButton() {
         PictureForm f;
         f.Show();
