@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "widget_forms.h"
 #include "widgets/application.h"
 #include "widgets/bitbtn.h"
 #include "widgets/combobox.h"
@@ -31,44 +32,6 @@
 #include "widgets/timer.h"
 
 namespace {
-
-// A dialog like the program's: two buttons, a spin edit and a label.
-struct Dialog : TForm {
-    Dialog() {
-        ok = new TBitBtn(this);
-        ok->SetBounds(8, 48, 75, 25);
-        ok->SetKind(bkOK);
-        cancel = new TBitBtn(this);
-        cancel->SetBounds(88, 48, 75, 25);
-        cancel->SetKind(bkCancel);
-        se = new TCSpinEdit(this);
-        se->SetBounds(208, 16, 57, 22);
-        label = new TLabel(this);
-        label->SetBounds(8, 16, 193, 16);
-        SetBorderStyle(bsDialog);
-        SetClientSize(277, 81);
-        SetTabOrder({ok, cancel, se});
-    }
-    TBitBtn* ok;
-    TBitBtn* cancel;
-    TCSpinEdit* se;
-    TLabel* label;
-};
-
-// A main-window-like form: a client-aligned picture under a menu bar.
-struct PictureForm : TForm {
-    PictureForm() {
-        im = new TImage(this);
-        im->SetAlign(alClient);
-        menu = new TMainMenu(this);
-        item = new TMenuItem(menu);
-        item->SetCaption("Запутать");
-        SetClientSize(490, 301);
-    }
-    TImage* im;
-    TMainMenu* menu;
-    TMenuItem* item;
-};
 
 // Logs its creation and destruction under the name given after creation.
 std::vector<std::string>* form_log = nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "widget_forms.h"
 #include "widgets/application.h"
 #include "widgets/bitbtn.h"
 #include "widgets/cspinedit.h"
@@ -17,29 +18,6 @@
 namespace {
 
 using frontend::Key;
-
-// A dialog like the program's: two buttons, a spin edit and a label.
-struct Dialog : TForm {
-    Dialog() {
-        ok = new TBitBtn(this);
-        ok->SetBounds(8, 48, 75, 25);
-        ok->SetKind(bkOK);
-        cancel = new TBitBtn(this);
-        cancel->SetBounds(88, 48, 75, 25);
-        cancel->SetKind(bkCancel);
-        se = new TCSpinEdit(this);
-        se->SetBounds(208, 16, 57, 22);
-        label = new TLabel(this);
-        label->SetBounds(8, 16, 193, 16);
-        SetBorderStyle(bsDialog);
-        SetClientSize(277, 81);
-        SetTabOrder({ok, cancel, se});
-    }
-    TBitBtn* ok;
-    TBitBtn* cancel;
-    TCSpinEdit* se;
-    TLabel* label;
-};
 
 class Widgets : public testing::Test {
 protected:
@@ -163,16 +141,10 @@ TEST_F(Widgets, TimerRunsOnlyWhileEnabledWithAnInterval) {
 
 // Nothing a handler throws reaches the front end; the error box shows the message.
 TEST_F(Widgets, HandlersThatThrowAreShownAndTheProgramGoesOn) {
-    TForm form;
-    auto* image = new TImage(&form);
-    image->SetAlign(alClient);
-    auto* menu = new TMainMenu(&form);
-    auto* item = new TMenuItem(menu);
-    item->SetCaption("Запутать");
-    form.SetClientSize(100, 80);
+    PictureForm form;
     form.Show();
     int clicks = 0;
-    item->OnClick = [&] {
+    form.item->OnClick = [&] {
         if (++clicks == 1) {
             throw "Неверная размерность";
         }
@@ -180,14 +152,14 @@ TEST_F(Widgets, HandlersThatThrowAreShownAndTheProgramGoesOn) {
     EXPECT_TRUE(headless::choose(form.Native(), "Запутать"));
     EXPECT_TRUE(headless::choose(form.Native(), "Запутать"));
     EXPECT_EQ(clicks, 2);
-    image->OnMouseDown = [](TMouseButton, TShiftState, int, int) { throw Exception("mouse"); };
-    EXPECT_TRUE(headless::drag(image->Native(), mbLeft, 5, 5, 5, 5));
+    form.im->OnMouseDown = [](TMouseButton, TShiftState, int, int) { throw Exception("mouse"); };
+    EXPECT_TRUE(headless::drag(form.im->Native(), mbLeft, 5, 5, 5, 5));
     TTimer timer(nullptr);
     timer.OnTimer = [] { throw std::runtime_error("timer"); };
     headless::tick();
     form.OnResize = [] { throw Exception("resize"); };
     headless::resize(form.Native(), 300, 200);
-    EXPECT_EQ(image->Width(), 300);
+    EXPECT_EQ(form.im->Width(), 300);
     EXPECT_EQ(headless::error_boxes(),
               (std::vector<std::string>{"Неверная размерность", "mouse", "timer", "resize"}));
 }
