@@ -1,16 +1,13 @@
 #include "app/unit1.h"
 
-#include <algorithm>
-#include <chrono>
-
+#include "app/long_scramble.h"
 #include "app/unit3.h"
 #include "app/unit4.h"
-#include "app/unit5.h"
 #include "interact/drag.h"
-#include "interact/turn_phase.h"
 #include "model/cube.h"
 #include "model/random.h"
 #include "model/thecube.h"
+#include "model/turn_phase.h"
 #include "view/draw.h"
 #include "view/layout.h"
 #include "widgets/application.h"
@@ -81,7 +78,7 @@ void TForm1::FormResize() {
 }
 
 void TForm1::Timer1Timer() {
-    if (scrambling) {
+    if (scramble_running()) {
         return;
     }
     thecube->shuffle(1);
@@ -91,54 +88,9 @@ void TForm1::Timer1Timer() {
 void TForm1::N1Click() {
     built(Form3)->ShowModal();
     if (Form3->ModalResult() == mrOk) {
-        Scramble(Form3->se->Value());
+        scramble_cube(*thecube, Form3->se->Value());
         phase = 1;
         draw_cube(thecube);
-    }
-}
-
-void TForm1::Scramble(int count) {
-    using clock = std::chrono::steady_clock;
-    using std::chrono::duration;
-    // The first slice tells how fast this machine turns; later slices are sized to take about a
-    // frame, so that the progress and the window's painting keep up.
-    constexpr double patience = 0.25;   // seconds a scramble may take without the window
-    constexpr double slice_time = 0.02; // seconds between two looks at the events
-    const clock::time_point start = clock::now();
-    long long slice = 1 << 16;
-    int done = 0;
-    bool showing = false;
-    scrambling = true;
-    struct scramble_end {
-        bool& scrambling;
-        ~scramble_end() { scrambling = false; }
-    } end{scrambling};
-    while (done < count) {
-        const int turns = static_cast<int>(std::min<long long>(slice, count - done));
-        const clock::time_point before = clock::now();
-        thecube->shuffle(turns);
-        done += turns;
-        const double took = std::max(duration<double>(clock::now() - before).count(), 1e-6);
-        slice = std::clamp(static_cast<long long>(turns * slice_time / took), 1LL << 12, 1LL << 26);
-        if (done == count) {
-            break;
-        }
-        if (!showing) {
-            const double elapsed = duration<double>(clock::now() - start).count();
-            if (elapsed / done * count <= patience) {
-                continue;
-            }
-            built(Form5)->BeginModal();
-            showing = true;
-        }
-        Form5->ShowProgress(done, count);
-        Application->ProcessMessages();
-        if (Form5->ModalResult() != mrNone) {
-            break; // cancelled: the cube stays as the turns so far left it
-        }
-    }
-    if (showing) {
-        Form5->EndModal();
     }
 }
 

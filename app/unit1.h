@@ -24,12 +24,6 @@ public:
     int upx = 0;
     int upy = 0;
 
-    // Makes count random turns of thecube. One that takes longer than about a quarter of a second
-    // runs in slices under the progress window, which can cancel it; the window keeps painting.
-    void Scramble(int count);
-    // While a long scramble runs, the random-turn timer's ticks are skipped.
-    bool scrambling = false;
-
     void FormCreate();
     void FormResize();
     void Timer1Timer();

@@ -44,10 +44,9 @@ void draw_for_height(TPictureView& picture, int height) {
         static_cast<double>(height) / (design_points[pt_bottom + 1] - design_points[pt_top + 1]);
     picture.SetSize(static_cast<int>(std::ceil(design_width * scale)),
                     static_cast<int>(std::ceil(design_height * scale)));
-    view_image = &picture;
-    scale_layout();
+    scale_layout(picture);
     const cube shown = icon_cube();
-    draw_cube(&shown);
+    draw_cube(picture, &shown);
 }
 
 // The hexagon drawn at exactly size x size pixels.
@@ -55,7 +54,6 @@ std::vector<std::uint32_t> drawn_pixels(int size) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * size, 0);
     // The frame is two pixels wide: one pixel of margin on each side keeps it whole.
     TPictureView picture;
-    TPictureView* const shown_before = view_image;
     draw_for_height(picture, size - 2);
     const TBitmap* bitmap = picture.Picture()->Bitmap();
     const layout_pos centre = screen_point(pt_centre);
@@ -73,7 +71,7 @@ std::vector<std::uint32_t> drawn_pixels(int size) {
                 bitmap->Pixels()[static_cast<std::size_t>(py) * bitmap->Width() + px];
         }
     }
-    view_image = shown_before;
+    // The game's picture, if any, gets its own layout back.
     scale_layout();
     return pixels;
 }

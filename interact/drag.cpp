@@ -3,9 +3,9 @@
 #include <iterator>
 
 #include "interact/hitcell.h"
-#include "interact/turn_phase.h"
 #include "model/cube.h"
 #include "model/thecube.h"
+#include "model/turn_phase.h"
 #include "view/layout.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "model/cube.h"
 
-#include "interact/turn_phase.h"
+#include "model/turn_phase.h"
 
 cube::cube(int n, int mode) {
     if (n < 2 || n > max_size) {

@@ -9,8 +9,8 @@
 #include "raster/canvas.h"
 #include "raster/colors.h"
 
-// Pixels are stored as 0xFFRRGGBB words, row after row with no padding: the order a
-// QImage::Format_RGB32 image shows as it is. Colours are converted at the canvas boundary.
+// Pixels are stored as words in the order the front end shows as they are (pixel_format.h), row
+// after row with no padding. Colours are converted at the canvas boundary.
 class TBitmap {
 public:
     TBitmap();

@@ -49,7 +49,7 @@ void draw_frame(TCanvas* canvas, int n) {
     for (const quad& q : grid_order) {
         const layout_pos p0 = screen_point(q.q[0]), p1 = screen_point(q.q[1]);
         const layout_pos p2 = screen_point(q.q[2]), p3 = screen_point(q.q[3]);
-        draw_grid(n, p0.x, p0.y, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
+        draw_grid(canvas, n, p0.x, p0.y, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
     }
 }
 
@@ -74,8 +74,8 @@ layout_pos cell_seed(int n, const quad& q, int i, int j) {
     return {seed(p0.x, p1.x, p2.x, p3.x), seed(p0.y, p1.y, p2.y, p3.y)};
 }
 
-void draw_grid(int n, int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3) {
-    TCanvas* canvas = view_image->Canvas();
+void draw_grid(TCanvas* canvas, int n, int x0, int y0, int x1, int y1, int x2, int y2, int x3,
+               int y3) {
     for (int k = 1; k < n; ++k) {
         canvas->MoveTo(between(k, x0, n - k, x1, n), between(k, y0, n - k, y1, n));
         canvas->LineTo(between(k, x3, n - k, x2, n), between(k, y3, n - k, y2, n));
@@ -87,11 +87,16 @@ void draw_grid(int n, int x0, int y0, int x1, int y1, int x2, int y2, int x3, in
 }
 
 void draw_cube(const cube* c) {
-    if (view_image == nullptr || c == nullptr || c->n < 1 || c->n > cube::max_size)
+    if (view_image != nullptr)
+        draw_cube(*view_image, c);
+}
+
+void draw_cube(TPictureView& picture, const cube* c) {
+    if (c == nullptr || c->n < 1 || c->n > cube::max_size)
         return;
-    const int width = view_image->Width(), height = view_image->Height();
+    const int width = picture.Width(), height = picture.Height();
     const int n = c->n;
-    TBitmap* bitmap = view_image->Picture()->Bitmap();
+    TBitmap* bitmap = picture.Picture()->Bitmap();
     bitmap->SetWidth(width);
     bitmap->SetHeight(height);
     TCanvas* canvas = bitmap->Canvas();
@@ -120,5 +125,5 @@ void draw_cube(const cube* c) {
     canvas->Pen.Width = 1;
     draw_frame(canvas, n);
 
-    draw_phase_hints();
+    draw_phase_hints(canvas);
 }

@@ -4,12 +4,17 @@
 #include "view/layout.h"
 
 class cube;
+class TCanvas;
+class TPictureView;
 
-// Redraws view_image from scratch for the cube.
+// Redraws the picture from scratch for the cube, at the picture's size, in the current layout.
+void draw_cube(TPictureView& picture, const cube* c);
+// The game's own call: redraws view_image, when there is one.
 void draw_cube(const cube* c);
 
-// The inner lines of one quad, drawn with the current pen: columns first, then rows.
-void draw_grid(int n, int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3);
+// The inner lines of one quad, drawn with the canvas's current pen: columns first, then rows.
+void draw_grid(TCanvas* canvas, int n, int x0, int y0, int x1, int y1, int x2, int y2, int x3,
+               int y3);
 
 // Where the fill of cell (i, j) of a quad starts, in picture pixels: the centre of the cell,
 // interpolated from the quad's corners in screen_points and truncated once.

@@ -30,13 +30,16 @@ TPictureView* view_image = nullptr;
 
 // The factors are single precision; each product of two floats is exact in double precision and
 // is then truncated, never rounded.
-void scale_layout() {
-    if (view_image == nullptr)
-        return;
-    const float sx = static_cast<float>(static_cast<double>(view_image->Width()) / design_width);
-    const float sy = static_cast<float>(static_cast<double>(view_image->Height()) / design_height);
+void scale_layout(const TPictureView& picture) {
+    const float sx = static_cast<float>(static_cast<double>(picture.Width()) / design_width);
+    const float sy = static_cast<float>(static_cast<double>(picture.Height()) / design_height);
     for (int k = 0; k < layout_entries; ++k) {
         const float factor = k % 2 == 0 ? sx : sy;
         screen_points[k] = static_cast<int>(static_cast<double>(design_points[k]) * factor);
     }
+}
+
+void scale_layout() {
+    if (view_image != nullptr)
+        scale_layout(*view_image);
 }

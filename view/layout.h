@@ -58,9 +58,11 @@ inline constexpr quad panel_right{{pt_right0, pt_right1, pt_right2, pt_right3}};
 // The only quad that does not start at its panel's stored corner 0.
 inline constexpr quad panel_left{{pt_left3, pt_left0, pt_left1, pt_left2}};
 
-// The picture that scale_layout measures and draw_cube paints: the main window's im in the
-// program, any picture of a chosen size in tests.
-extern TPictureView* view_image;
+// Rewrites screen_points for the picture's current size.
+void scale_layout(const TPictureView& picture);
 
-// Rewrites screen_points for the current size of view_image.
+// The game's picture, which its own calls scale_layout() and draw_cube(c) use: the main window's
+// im. Null until the main window is created.
+extern TPictureView* view_image;
+// Rewrites screen_points for the size of view_image, when there is one.
 void scale_layout();

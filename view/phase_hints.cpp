@@ -1,7 +1,7 @@
 #include "view/phase_hints.h"
 
-#include "interact/turn_phase.h"
-#include "raster/picture_view.h"
+#include "model/turn_phase.h"
+#include "raster/canvas.h"
 #include "view/layout.h"
 
 namespace {
@@ -43,10 +43,9 @@ void draw_marks(TCanvas* canvas) {
 
 } // namespace
 
-void draw_phase_hints() {
-    if (phase != 2 || view_image == nullptr)
+void draw_phase_hints(TCanvas* canvas) {
+    if (phase != 2)
         return;
-    TCanvas* canvas = view_image->Canvas();
     canvas->Pen.Color = clWhite;
     canvas->Pen.Width = 2;
     draw_marks(canvas);

@@ -1,9 +1,8 @@
 #pragma once
-// The application object: owns the toolkit's application and the forms, runs the event loop
-// until the main form closes, and shows exceptions.
+// The application object: starts the front end and owns the forms, runs the event loop until the
+// main form closes, and shows exceptions.
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "widgets/exception.h"
@@ -11,10 +10,7 @@
 
 class TApplication {
 public:
-    // The front end's application; each front end defines it.
-    struct Impl;
-
-    // Creates the toolkit's application unless one exists already (as in tests).
+    // Starts the front end: the toolkit's application unless one exists already (as in tests).
     TApplication(int& argc, char** argv);
     TApplication();
     // Destroys the forms, newest first; each runs its OnDestroy while still whole.
@@ -22,11 +18,12 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    void Initialize();
+    // Prepares nothing: the front end is ready once the constructor has started it.
+    void Initialize() {}
 
     // Creates a form of class T, stores it in form and runs its OnCreate. The first form
-    // created is the main form: closing it ends Run. When the application destroys the form,
-    // form is set back to null.
+    // created is the main form: closing it ends Run; the others belong to it. When the
+    // application destroys the form, form is set back to null.
     template <class T> void CreateForm(T*& form) {
         form = new T();
         Adopt(form, [&form] { form = nullptr; });
@@ -47,10 +44,7 @@ public:
 
 private:
     void Adopt(TForm* form, std::function<void()> forget);
-    // Destroys the forms, newest first, each running its OnDestroy while still whole.
-    void DestroyForms();
 
-    std::unique_ptr<Impl> toolkit_;
     std::vector<TForm*> forms_;
     std::vector<std::function<void()>> forget_; // clears the variable of each form
 };

@@ -18,5 +18,7 @@ public:
     std::string Caption() const;
 
 private:
+    void Click() override;
+
     TBitBtnKind kind_ = bkCustom;
 };

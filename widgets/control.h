@@ -3,24 +3,23 @@
 // aligned to fill the whole client area.
 
 #include "widgets/component.h"
+#include "widgets/frontend.h"
 
 class TForm;
 
 enum TAlign { alNone, alClient };
 
-class TControl : public TComponent {
+class TControl : public TComponent, private frontend::Listener {
 public:
-    // The front end's native control; each front end defines it.
-    struct Impl;
-
-    explicit TControl(TForm* owner);
+    // Builds the front end's control of the kind on the owner's client area.
+    TControl(TForm* owner, frontend::Kind kind);
     ~TControl() override;
 
     void SetBounds(int left, int top, int width, int height);
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
 
     TAlign Align() const { return align_; }
     void SetAlign(TAlign align);
@@ -28,20 +27,34 @@ public:
     // Character height in pixels; the sign is ignored, so -13 and 13 ask for the same size (our
     // windows pass it negative).
     void SetFontHeight(int height);
+    void SetVisible(bool visible);
+    bool Visible() const { return visible_; }
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return enabled_; }
+    void SetFocus();
 
     TForm* Owner() const { return owner_; }
-    // For the front end and its tests.
-    Impl* Native() const { return native_; }
+    frontend::Kind Kind() const { return kind_; }
+    // The front end's control, for the front end's tests.
+    frontend::Control* Native() const { return native_; }
 
 protected:
-    // Called by derived constructors with the native control they built on Owner()'s client area;
-    // the control owns it from then on.
-    void Attach(Impl* native);
     // Called after every change of the bounds.
-    virtual void Resized() {}
+    virtual void BoundsChanged() {}
 
 private:
+    // The form presses its buttons for Enter and Esc.
+    friend class TForm;
+    void Press() { Click(); }
+
     TForm* owner_;
-    Impl* native_ = nullptr;
+    frontend::Kind kind_;
+    frontend::Control* native_;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
     TAlign align_ = alNone;
+    bool visible_ = true;
+    bool enabled_ = true;
 };

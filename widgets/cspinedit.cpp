@@ -4,7 +4,17 @@
 #include "widgets/cspinedit.h"
 #include "widgets/whole_number.h"
 
-// The field's rules, the same for every front end; only Text and SetText touch the native field.
+TCSpinEdit::TCSpinEdit(TForm* owner) : TControl(owner, frontend::Kind::spin) {
+    SetText("0");
+}
+
+std::string TCSpinEdit::Text() const {
+    return frontend::text(Native());
+}
+
+void TCSpinEdit::SetText(const std::string& text) {
+    frontend::set_text(Native(), text);
+}
 
 int TCSpinEdit::Value() {
     if (const std::optional<int> value = parse_whole_number(Text())) {
@@ -29,6 +39,16 @@ void TCSpinEdit::Leave() {
     if (Limit(value) != value) {
         SetValue(value);
     }
+}
+
+void TCSpinEdit::KeyPressed(frontend::Key key, frontend::Control*) {
+    if (key == frontend::Key::up || key == frontend::Key::down) {
+        Step(key == frontend::Key::up ? 1 : -1);
+    }
+}
+
+void TCSpinEdit::FocusLost() {
+    Leave();
 }
 
 long long TCSpinEdit::Limit(long long value) const {

@@ -30,5 +30,8 @@ public:
     void Leave();
 
 private:
+    // Up and Down, from the keys or the field's arrow buttons.
+    void KeyPressed(frontend::Key key, frontend::Control* focus) override;
+    void FocusLost() override;
     long long Limit(long long value) const;
 };

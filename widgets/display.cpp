@@ -1,5 +1,7 @@
 #include "widgets/display.h"
 
+#include "widgets/frontend.h"
+
 namespace {
 
 bool is_set(const char* value) {
@@ -15,3 +17,7 @@ bool display_available(const char* x11_display, const char* wayland_display, con
 const char* const no_display_message =
     "No display to open the window on: start the game from a desktop session, or under a "
     "virtual one with: xvfb-run ./run.sh";
+
+bool screen_available() {
+    return frontend::has_display();
+}

@@ -9,5 +9,5 @@ bool display_available(const char* x11_display, const char* wayland_display, con
 extern const char* const no_display_message;
 
 // Whether this process has a display: the environment's values as display_available reads them on
-// the desktop; always true in the browser.
+// the desktop; always true in the browser and the headless front end.
 bool screen_available();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "widgets/component.h"
+#include "widgets/frontend.h"
 
 class TControl;
 class TMainMenu;
@@ -21,11 +22,8 @@ enum TFormBorderStyle { bsSizeable, bsDialog };
 // poScreenCenter: centred on the screen when first shown.
 enum TPosition { poDesigned, poScreenCenter };
 
-class TForm : public TComponent {
+class TForm : public TComponent, private frontend::Listener {
 public:
-    // The front end's window; each front end defines it.
-    struct Impl;
-
     TForm();
     ~TForm() override;
 
@@ -35,7 +33,7 @@ public:
     std::function<void()> OnResize;
 
     void SetCaption(const std::string& caption);
-    std::string Caption() const;
+    std::string Caption() const { return caption_; }
     // Resizes the window so that the area below the menu bar is width x height.
     void SetClientSize(int width, int height);
     int ClientWidth() const;
@@ -59,40 +57,42 @@ public:
     // the result of a button, the Esc key or the close box. EndModal hides the window.
     void BeginModal();
     void EndModal();
+    // As the close box: ends the program for the main form, hides any other.
     void Close();
     bool Visible() const;
     int ModalResult() const { return modal_result_; }
-    // Setting a result other than mrNone closes a window shown modally.
-    void SetModalResult(int result);
+    // Setting a result other than mrNone ends a modal showing.
+    void SetModalResult(int result) { modal_result_ = result; }
 
     // Called by the application around the form's life.
     void DoCreate();
     void DoDestroy();
 
-    // For the front end and its tests.
-    Impl* Native() const { return window_; }
+    // The front end's window, for the application and the front end's tests.
+    frontend::Window* Native() const { return window_; }
+
+    // Called by the parts of the window as they come and go.
     void SetMenuBar(TMainMenu* menu);
+    void SetDefaultButton(TControl* button);
     void SetCancelButton(TControl* button);
     void ControlAdded(TControl* control);
     void ControlRemoved(TControl* control);
+    // Fits the client-aligned controls to the client area.
     void Realign();
 
 private:
-    friend struct Impl;
-    int MenuHeight() const;
-    void Layout();
-    void PrepareShowing();
-    void Centre();
-    void Closing();
-    void CancelKey();
+    void KeyPressed(frontend::Key key, frontend::Control* focus) override;
+    void Resized() override;
+    void CloseRequested() override;
+    // The first control in the tab order gets the focus unless one has it already.
+    void FocusFirst();
 
-    Impl* window_;
+    frontend::Window* window_;
+    std::string caption_;
+    TControl* default_button_ = nullptr;
     TControl* cancel_button_ = nullptr;
     std::vector<TControl*> controls_;
     std::vector<TControl*> tab_order_;
-    TFormBorderStyle border_style_ = bsSizeable;
-    TPosition position_ = poDesigned;
-    bool centred_ = false;
     bool modal_ = false;
     int modal_result_ = mrNone;
 };

@@ -1,25 +1,12 @@
 #pragma once
 // The picture control: shows the bitmap that the drawing code paints into, keeps the picture's
-// size equal to its own, and reports mouse presses and releases on it.
+// size equal to its own in device pixels, and reports mouse presses and releases on it.
 
 #include <functional>
 
 #include "raster/picture_view.h"
 #include "widgets/control.h"
-
-enum TMouseButton { mbLeft, mbRight, mbMiddle, mbExtra1, mbExtra2 };
-
-// Modifier keys and the buttons held, as bit flags.
-enum TShiftFlag : unsigned {
-    ssShift = 1u << 0,
-    ssAlt = 1u << 1,
-    ssCtrl = 1u << 2,
-    ssLeft = 1u << 3,
-    ssRight = 1u << 4,
-    ssMiddle = 1u << 5,
-    ssDouble = 1u << 6,
-};
-using TShiftState = unsigned;
+#include "widgets/mouse.h"
 
 // Button, modifier keys and the point in picture pixels.
 using TMouseEvent = std::function<void(TMouseButton, TShiftState, int, int)>;
@@ -37,8 +24,15 @@ public:
     TCanvas* Canvas() { return view_.Canvas(); }
 
 protected:
-    void Resized() override;
+    void BoundsChanged() override;
 
 private:
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void ScaleChanged() override;
+    // Sizes the picture to the control's device pixels; false when it had that size already.
+    bool Fit();
+    void Present();
+
     TPictureView view_;
 };

@@ -11,7 +11,10 @@ public:
     explicit TMemo(TForm* owner);
 
     void SetReadOnly(bool read_only);
-    bool ReadOnly() const;
+    bool ReadOnly() const { return read_only_; }
     void SetLines(const std::vector<std::string>& lines);
     std::vector<std::string> Lines() const;
+
+private:
+    bool read_only_ = false;
 };

@@ -5,29 +5,24 @@
 #include <string>
 
 #include "widgets/component.h"
+#include "widgets/frontend.h"
 
 class TForm;
 
 class TMainMenu : public TComponent {
 public:
-    // The front end's menu bar; each front end defines it.
-    struct Impl;
-
     explicit TMainMenu(TForm* owner);
     ~TMainMenu() override;
 
-    // For the front end and its tests.
-    Impl* Native() const { return bar_; }
+    // The front end's menu bar, for its commands and the front end's tests.
+    frontend::MenuBar* Native() const { return bar_; }
 
 private:
-    Impl* bar_;
+    frontend::MenuBar* bar_;
 };
 
-class TMenuItem : public TComponent {
+class TMenuItem : public TComponent, private frontend::Listener {
 public:
-    // The front end's menu command; each front end defines it.
-    struct Impl;
-
     // Appends the item to the right end of the menu bar.
     explicit TMenuItem(TMainMenu* menu);
     ~TMenuItem() override;
@@ -35,11 +30,14 @@ public:
     std::function<void()> OnClick;
 
     void SetCaption(const std::string& caption);
-    std::string Caption() const;
+    std::string Caption() const { return caption_; }
 
-    // For the front end and for tests that choose the command.
-    Impl* Native() const { return action_; }
+    // The front end's command, for the front end's tests.
+    frontend::Command* Native() const { return command_; }
 
 private:
-    Impl* action_;
+    void Command() override;
+
+    frontend::Command* command_;
+    std::string caption_;
 };

@@ -4,12 +4,10 @@
 #include <functional>
 
 #include "widgets/component.h"
+#include "widgets/frontend.h"
 
-class TTimer : public TComponent {
+class TTimer : public TComponent, private frontend::Listener {
 public:
-    // The front end's system timer; each front end defines it.
-    struct Impl;
-
     explicit TTimer(TComponent* owner);
     ~TTimer() override;
 
@@ -22,15 +20,15 @@ public:
     void SetInterval(int milliseconds);
 
     // Delivers one tick now, just as an elapsed interval does: runs OnTimer, and shows what it
-    // throws in the error box; for tests.
-    void Tick();
-    // For the front end and for tests that look at the running timer.
-    Impl* Native() const { return timer_; }
+    // throws in the error box.
+    void Tick() override;
+    // The front end's running timer, null while stopped; for the front end's tests.
+    frontend::Timer* Native() const { return timer_; }
 
 private:
     void Update();
 
-    Impl* timer_;
+    frontend::Timer* timer_ = nullptr;
     bool enabled_ = true;
     int interval_ = 1000;
 };

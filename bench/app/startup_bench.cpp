@@ -197,10 +197,8 @@ long resident_kib(pid_t pid) {
 // The column through the middle cell of the top face of the game's first picture, which is blue.
 int marker_column() {
     TPictureView picture(490, 301);
-    view_image = &picture;
-    scale_layout();
+    scale_layout(picture);
     const int x = cell_seed(3, quad_top, 1, 1).x;
-    view_image = nullptr;
     return x;
 }
 

@@ -10,8 +10,8 @@
 #include <QPolygon>
 #include <benchmark/benchmark.h>
 
-#include "interact/turn_phase.h"
 #include "model/cube.h"
+#include "model/turn_phase.h"
 #include "raster/picture_view.h"
 #include "raster/pixel_format.h"
 #include "view/draw.h"
@@ -37,16 +37,14 @@ void picture_sizes(benchmark::internal::Benchmark* b, bool with_edge) {
 void BM_draw_cube(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     TPictureView view(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
-    view_image = &view;
-    scale_layout();
+    scale_layout(view);
     const auto c = std::make_unique<cube>(n, cube::mode_standard);
     phase = 1;
     for (auto _ : state) {
-        draw_cube(c.get());
+        draw_cube(view, c.get());
         benchmark::DoNotOptimize(view.Picture()->Bitmap()->Pixels());
         benchmark::ClobberMemory();
     }
-    view_image = nullptr;
 }
 BENCHMARK(BM_draw_cube)->Apply([](auto* b) { picture_sizes(b, true); });
 
@@ -79,8 +77,7 @@ void BM_qpainter_polygons(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const int width = static_cast<int>(state.range(1)), height = static_cast<int>(state.range(2));
     TPictureView view(width, height);
-    view_image = &view;
-    scale_layout();
+    scale_layout(view);
     const auto c = std::make_unique<cube>(n, cube::mode_standard);
     const quad quads[6] = {quad_left, quad_top, quad_right, panel_right, panel_left, panel_below};
     QImage image(width, height, QImage::Format_RGB32);
@@ -101,7 +98,6 @@ void BM_qpainter_polygons(benchmark::State& state) {
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
     }
-    view_image = nullptr;
 }
 BENCHMARK(BM_qpainter_polygons)->Apply([](auto* b) { picture_sizes(b, true); });
 

@@ -12,12 +12,12 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/progress_window.h"
 #include "app/startup.h"
 #include "app/unit1.h"
 #include "app/unit2.h"
 #include "app/unit3.h"
 #include "app/unit4.h"
-#include "app/unit5.h"
 #include "widgets/application.h"
 #include "widgets/qt/native.h"
 
@@ -43,14 +43,14 @@ private slots:
         Application->CreateForm(Form3);
         Application->CreateForm(Form4);
         // The progress window with its longest text.
-        Application->CreateForm(Form5);
-        Form5->ShowProgress(2147483647, 2147483647);
+        Application->CreateForm(ProgressWindow);
+        ProgressWindow->ShowProgress(2147483647, 2147483647);
     }
     void cleanup() { app_.reset(); }
 
     void labelsFitTheirBounds() {
-        for (TForm* form :
-             {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3), static_cast<TForm*>(Form5)}) {
+        for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3),
+                            static_cast<TForm*>(ProgressWindow)}) {
             const auto labels = qt_window(form)->findChildren<QLabel*>();
             QVERIFY(!labels.isEmpty());
             for (const QLabel* label : labels) {

@@ -113,9 +113,7 @@ protected:
         ASSERT_TRUE(found.has_value()) << "the window did not appear";
         window_ = found->substr(0, found->find('\n'));
         TPictureView picture(picture_width, picture_height);
-        view_image = &picture;
-        scale_layout();
-        view_image = nullptr;
+        scale_layout(picture);
     }
     void TearDown() override {
         program_.reset();

@@ -9,10 +9,10 @@
 
 #include "app/startup.h"
 #include "app/unit1.h"
-#include "interact/turn_phase.h"
 #include "interact_cells.h"
 #include "model/cube.h"
 #include "model/thecube.h"
+#include "model/turn_phase.h"
 #include "view/layout.h"
 #include "widgets/application.h"
 #include "widgets/qt/native.h"

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "interact/turn_phase.h"
 #include "interact_cells.h"
 #include "model/cube.h"
 #include "model/thecube.h"
+#include "model/turn_phase.h"
 #include "raster/picture_view.h"
 #include "view/layout.h"
 
@@ -19,14 +19,10 @@ class InteractTest : public testing::Test {
 protected:
     void SetUp() override {
         use_cube(3);
-        view_image = &picture;
-        scale_layout();
+        scale_layout(picture);
     }
 
-    void TearDown() override {
-        thecube = nullptr;
-        view_image = nullptr;
-    }
+    void TearDown() override { thecube = nullptr; }
 
     void use_cube(int n) {
         model = cube(n, cube::mode_standard);
@@ -38,7 +34,7 @@ protected:
 
     void resize(int width, int height) {
         picture.SetSize(width, height);
-        scale_layout();
+        scale_layout(picture);
     }
 
     TPictureView picture{1202, 802};

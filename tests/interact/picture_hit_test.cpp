@@ -41,7 +41,7 @@ TEST_F(InteractTest, PictureShowsTheCellThatIsFound) {
         phase = c.phase;
         lastaxis = c.lastaxis;
         resize(c.width, c.height);
-        draw_cube(thecube);
+        draw_cube(picture, thecube);
         const TBitmap& bitmap = *picture.Picture()->Bitmap();
         ASSERT_EQ(bitmap.Width(), c.width);
         ASSERT_EQ(bitmap.Height(), c.height);

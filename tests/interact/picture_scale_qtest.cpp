@@ -13,10 +13,10 @@
 
 #include "app/startup.h"
 #include "app/unit1.h"
-#include "interact/turn_phase.h"
 #include "interact_cells.h"
 #include "model/cube.h"
 #include "model/thecube.h"
+#include "model/turn_phase.h"
 #include "raster/picture_view.h"
 #include "view/draw.h"
 #include "view/layout.h"
@@ -97,12 +97,10 @@ private slots:
         }
         TPictureView* shown = Form1->im->View();
         TPictureView same_size(shown->Width(), shown->Height());
-        view_image = &same_size;
-        scale_layout();
-        draw_cube(thecube);
+        scale_layout(same_size);
+        draw_cube(same_size, thecube);
         const QImage expected = image_of(same_size);
-        view_image = shown;
-        scale_layout();
+        scale_layout(*shown);
         QVERIFY(image_of(*shown) == expected);
     }
 

@@ -65,12 +65,10 @@ private slots:
         QCOMPARE(view->Width(), qRound(after * picture->width()));
         QCOMPARE(view->Height(), qRound(after * picture->height()));
         TPictureView same_size(view->Width(), view->Height());
-        view_image = &same_size;
-        scale_layout();
-        draw_cube(thecube);
+        scale_layout(same_size);
+        draw_cube(same_size, thecube);
         const QImage expected = image_of(same_size);
-        view_image = view;
-        scale_layout();
+        scale_layout(*view);
         QVERIFY(image_of(*view) == expected);
         const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QVERIFY(shown == expected);

@@ -1,5 +1,6 @@
 # Reads the compile commands of a build folder and fails when a source of raster/, model/, view/,
-# interact/ or app/ is compiled with an include path of Qt.
+# interact/, app/, the widget classes or the headless front end is compiled with an include path
+# of Qt: only the desktop front end in widgets/qt/ is.
 file(READ "${COMMANDS}" json)
 string(JSON count LENGTH "${json}")
 math(EXPR last "${count} - 1")
@@ -7,7 +8,7 @@ set(checked 0)
 foreach(k RANGE ${last})
   string(JSON file GET "${json}" ${k} file)
   file(RELATIVE_PATH relative "${SOURCE_DIR}" "${file}")
-  if(NOT relative MATCHES "^(raster|model|view|interact|app)/")
+  if(NOT relative MATCHES "^(raster|model|view|interact|app|widgets/headless)/|^widgets/[^/]+$")
     continue()
   endif()
   string(JSON command GET "${json}" ${k} command)

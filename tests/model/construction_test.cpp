@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "cube_cells.h"
-#include "interact/turn_phase.h"
 #include "model/cube.h"
+#include "model/turn_phase.h"
 #include "support/solved_colours.h"
 #include "thrown_message.h"
 

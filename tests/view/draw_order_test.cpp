@@ -49,7 +49,7 @@ protected:
         for (const quad& q : grid_quads) {
             const layout_pos a = screen_point(q.q[0]), b = screen_point(q.q[1]);
             const layout_pos c = screen_point(q.q[2]), d = screen_point(q.q[3]);
-            draw_grid(n, a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y);
+            draw_grid(view.Canvas(), n, a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y);
         }
         view.Canvas()->Trace = nullptr;
         const std::vector<line_op> grid_lines = positions(grid);
@@ -65,7 +65,7 @@ TEST_P(draw_order_test, FollowsTheDrawingSequence) {
     auto c = numbered_cube(n);
     std::vector<op> trace;
     view.Canvas()->Trace = &trace;
-    draw_cube(c.get());
+    draw_cube(view, c.get());
     view.Canvas()->Trace = nullptr;
 
     const std::vector<line_op> frame = expected_frame(n);
@@ -119,11 +119,11 @@ using draw_size_test = picture_fixture;
 TEST_F(draw_size_test, PictureSizeIsTakenFromTheView) {
     use_size(490, 301);
     auto c = numbered_cube(3);
-    draw_cube(c.get());
+    draw_cube(view, c.get());
     EXPECT_EQ(bitmap().Width(), 490);
     EXPECT_EQ(bitmap().Height(), 301);
     view.SetSize(200, 700);
-    draw_cube(c.get());
+    draw_cube(view, c.get());
     EXPECT_EQ(bitmap().Width(), 200);
     EXPECT_EQ(bitmap().Height(), 700);
 }
@@ -143,7 +143,7 @@ TEST_P(draw_grid_test, ColumnsThenRowsDividedOnce) {
     view.Canvas()->Trace = &trace;
     const layout_pos a = screen_point(g.q.q[0]), b = screen_point(g.q.q[1]);
     const layout_pos c = screen_point(g.q.q[2]), d = screen_point(g.q.q[3]);
-    draw_grid(g.n, a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y);
+    draw_grid(view.Canvas(), g.n, a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y);
     EXPECT_EQ(positions(trace), g.lines);
 }
 

@@ -51,7 +51,7 @@ TEST_F(draw_pixels_test, SolvedCubeShowsEachFaceAtEverySeed) {
     use_size(1202, 802);
     const cube c(3, cube::mode_standard);
     phase = 1;
-    draw_cube(&c);
+    draw_cube(view, &c);
     for (int f = 0; f < 6; ++f)
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j) {
@@ -73,7 +73,7 @@ class distinct_cells_test : public draw_pixels_test,
 TEST_P(distinct_cells_test, EachFillStaysInItsCell) {
     use_size(GetParam().width, GetParam().height);
     auto c = numbered_cube(GetParam().n);
-    draw_cube(c.get());
+    draw_cube(view, c.get());
     expect_seed_colours(*c);
     expect_black_background();
 }
@@ -93,12 +93,12 @@ TEST_P(one_cell_test, ChangingOneCellChangesOnlyItsArea) {
     auto c = numbered_cube(n);
     for (int f = 0; f < 6; ++f) {
         const int i = (f + 1) % n, j = (2 * f) % n;
-        draw_cube(c.get());
+        draw_cube(view, c.get());
         const std::vector<std::uint32_t> before(bitmap().Pixels(),
                                                 bitmap().Pixels() + view.Width() * view.Height());
         const TColor old = c->cells[f][i][j];
         c->cells[f][i][j] = 0x00ABCDEF;
-        draw_cube(c.get());
+        draw_cube(view, c.get());
         int area = 0;
         for (std::size_t k = 0; k < before.size(); ++k) {
             const bool was_cell = before[k] == to_pixel(old);
@@ -122,7 +122,7 @@ TEST_F(draw_pixels_test, WhiteAndBlackCellsKeepTheirNeighboursApart) {
         c->cells[f][1][1] = clWhite;
         c->cells[f][0][(f % 2) * 2] = clBlack;
     }
-    draw_cube(c.get());
+    draw_cube(view, c.get());
     expect_seed_colours(*c);
     expect_black_background();
 }
@@ -132,7 +132,7 @@ TEST_F(draw_pixels_test, FrameIsDrawnBlackOverWhite) {
     auto c = numbered_cube(3);
     std::vector<TCanvasOp> trace;
     view.Canvas()->Trace = &trace;
-    draw_cube(c.get());
+    draw_cube(view, c.get());
     view.Canvas()->Trace = nullptr;
     int starts = 0;
     for (const TCanvasOp& o : trace) {
@@ -159,7 +159,7 @@ TEST_P(bad_size_test, DrawsWithoutLeavingTheBitmap) {
     auto c = numbered_cube(GetParam().n);
     phase = 2;
     lastaxis = 'v';
-    draw_cube(c.get());
+    draw_cube(view, c.get());
     EXPECT_EQ(bitmap().Width(), GetParam().width);
     EXPECT_EQ(bitmap().Height(), GetParam().height);
 }

@@ -162,12 +162,13 @@ TEST_F(layout_test, ScalingTwiceChangesNothing) {
     use_size(800, 600);
     const std::vector<int> once = screen();
     EXPECT_NE(once, design_layout);
-    scale_layout();
+    scale_layout(view);
     EXPECT_EQ(screen(), once);
     use_size(1202, 802);
     EXPECT_EQ(screen(), design_layout);
 }
 
+// The game's own call, before the main window gives it a picture.
 TEST_F(layout_test, WithoutAPictureTheLayoutStays) {
     use_size(800, 600);
     const std::vector<int> before = screen();

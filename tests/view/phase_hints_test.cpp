@@ -32,7 +32,7 @@ TEST_P(phase_hints_test, DrawsTheOtherTwoMarksWhiteThenBlack) {
     lastaxis = GetParam();
     std::vector<op> trace;
     view.Canvas()->Trace = &trace;
-    draw_phase_hints();
+    draw_phase_hints(view.Canvas());
 
     std::vector<op> expected;
     for (auto [colour, width] : {std::pair{clWhite, 2}, std::pair{clBlack, 1}})
@@ -59,7 +59,7 @@ TEST_P(phase_one_test, OutsidePhaseTwoNothingIsDrawnNorThePenTouched) {
     view.Canvas()->Pen.Width = 7;
     std::vector<op> trace;
     view.Canvas()->Trace = &trace;
-    draw_phase_hints();
+    draw_phase_hints(view.Canvas());
     EXPECT_TRUE(trace.empty());
     EXPECT_EQ(view.Canvas()->Pen.Color, clRed);
     EXPECT_EQ(view.Canvas()->Pen.Width, 7);
@@ -76,11 +76,11 @@ TEST_F(hints_in_drawing_test, MarksFollowTheBlackFrame) {
     std::vector<op> phase1, phase2;
     phase = 1;
     view.Canvas()->Trace = &phase1;
-    draw_cube(c.get());
+    draw_cube(view, c.get());
     phase = 2;
     lastaxis = 'p';
     view.Canvas()->Trace = &phase2;
-    draw_cube(c.get());
+    draw_cube(view, c.get());
     ASSERT_EQ(phase2.size(), phase1.size() + 16);
     // From the background on (before it, the brush left by the first drawing differs).
     EXPECT_TRUE(std::equal(phase1.begin() + 3, phase1.end(), phase2.begin() + 3));

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "interact/turn_phase.h"
 #include "model/cube.h"
+#include "model/turn_phase.h"
 #include "raster/picture_view.h"
 #include "support/face_quads.h"
 #include "view/layout.h"
@@ -17,8 +17,7 @@ class picture_fixture : public ::testing::Test {
 protected:
     void use_size(int width, int height) {
         view.SetSize(width, height);
-        view_image = &view;
-        scale_layout();
+        scale_layout(view);
     }
     // Keeps the layout as the test found it, to put it back afterwards: tests do not depend on
     // their order. Only what the test changed is undone; nothing is rewritten from the design
@@ -26,7 +25,6 @@ protected:
     void SetUp() override { std::copy_n(screen_points, layout_entries, saved_layout_); }
     void TearDown() override {
         std::copy_n(saved_layout_, layout_entries, screen_points);
-        view_image = nullptr;
         phase = 0;
         lastaxis = 0;
     }

@@ -40,10 +40,9 @@ int main(int argc, char* argv[]) {
     const int width = std::atoi(argv[2]);
     const int height = std::atoi(argv[3]);
     TPictureView view(width, height);
-    view_image = &view;
-    scale_layout();
+    scale_layout(view);
     thecube = new cube(3, cube::mode_standard);
-    draw_cube(thecube);
+    draw_cube(view, thecube);
 
     std::string changes;
     double draw_ms = -1;
@@ -52,12 +51,12 @@ int main(int argc, char* argv[]) {
         if (op == "reset") {
             delete thecube;
             thecube = new cube(3, cube::mode_standard);
-            draw_cube(thecube);
+            draw_cube(view, thecube);
         } else if (op == "drag" && k + 4 < argc) {
             const auto before = std::make_unique<cube>(*thecube);
             if (interpret_drag(std::atoi(argv[k + 1]), std::atoi(argv[k + 2]),
                                std::atoi(argv[k + 3]), std::atoi(argv[k + 4]))) {
-                draw_cube(thecube);
+                draw_cube(view, thecube);
             }
             changes += std::string(changes.empty() ? "" : ",") +
                        (same_cells(*before, *thecube) ? "false" : "true");
@@ -66,7 +65,7 @@ int main(int argc, char* argv[]) {
             // The best of several full redraws, for the report.
             for (int r = 0; r < 20; ++r) {
                 const auto start = std::chrono::steady_clock::now();
-                draw_cube(thecube);
+                draw_cube(view, thecube);
                 const std::chrono::duration<double, std::milli> took =
                     std::chrono::steady_clock::now() - start;
                 if (draw_ms < 0 || took.count() < draw_ms) {

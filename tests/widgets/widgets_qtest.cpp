@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStyleOptionSpinBox>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <climits>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "widget_forms.h"
 #include "widgets/application.h"
 #include "widgets/bitbtn.h"
 #include "widgets/combobox.h"
@@ -30,44 +32,6 @@
 #include "widgets/timer.h"
 
 namespace {
-
-// A dialog like the program's: two buttons, a spin edit and a label.
-struct Dialog : TForm {
-    Dialog() {
-        ok = new TBitBtn(this);
-        ok->SetBounds(8, 48, 75, 25);
-        ok->SetKind(bkOK);
-        cancel = new TBitBtn(this);
-        cancel->SetBounds(88, 48, 75, 25);
-        cancel->SetKind(bkCancel);
-        se = new TCSpinEdit(this);
-        se->SetBounds(208, 16, 57, 22);
-        label = new TLabel(this);
-        label->SetBounds(8, 16, 193, 16);
-        SetBorderStyle(bsDialog);
-        SetClientSize(277, 81);
-        SetTabOrder({ok, cancel, se});
-    }
-    TBitBtn* ok;
-    TBitBtn* cancel;
-    TCSpinEdit* se;
-    TLabel* label;
-};
-
-// A main-window-like form: a client-aligned picture under a menu bar.
-struct PictureForm : TForm {
-    PictureForm() {
-        im = new TImage(this);
-        im->SetAlign(alClient);
-        menu = new TMainMenu(this);
-        item = new TMenuItem(menu);
-        item->SetCaption("Запутать");
-        SetClientSize(490, 301);
-    }
-    TImage* im;
-    TMainMenu* menu;
-    TMenuItem* item;
-};
 
 // Logs its creation and destruction under the name given after creation.
 std::vector<std::string>* form_log = nullptr;
@@ -103,6 +67,18 @@ void click_arrow(TCSpinEdit* se, bool up) {
     QVERIFY(arrow.isValid());
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, arrow.center());
 }
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -300,6 +276,36 @@ private slots:
         QVERIFY(!d.Visible());
     }
 
+    // While a window shown with BeginModal is up and the caller lets the events through, a press
+    // on another window is refused, not kept for later, and the other window still paints.
+    void beginModalRefusesInputElsewhereWhileTheOthersPaint() {
+        PictureForm f;
+        f.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(qt_window(&f)));
+        int presses = 0;
+        f.im->OnMouseDown = [&](TMouseButton, TShiftState, int, int) { ++presses; };
+        PaintCounter painted;
+        qt_widget(f.im)->installEventFilter(&painted);
+        Dialog d;
+        d.BeginModal();
+        QVERIFY(qt_window(&d)->isModal());
+        QWindow* main = qt_window(&f)->windowHandle();
+        const QPoint at = qt_widget(f.im)->mapTo(qt_window(&f), QPoint(160, 90));
+        QTest::mousePress(main, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(main, Qt::LeftButton, {}, at + QPoint(60, 0));
+        qt_widget(f.im)->update();
+        for (int k = 0; k < 20 && painted.paints == 0; ++k) {
+            QTest::qWait(5);
+        }
+        QVERIFY(painted.paints > 0);
+        QTest::mouseClick(qt_widget(d.cancel), Qt::LeftButton);
+        QCOMPARE(d.ModalResult(), mrCancel);
+        d.EndModal();
+        QVERIFY(!d.Visible());
+        QVERIFY(!qt_window(&d)->isModal());
+        QCOMPARE(presses, 0);
+    }
+
     void modalLoopKeepsDeliveringTimerTicks() {
         Dialog d;
         TTimer timer(nullptr);
@@ -319,6 +325,39 @@ private slots:
         d.Show();
         QCOMPARE(qt_window(&d)->focusWidget(), qt_widget(d.ok));
         QVERIFY(static_cast<QPushButton*>(qt_widget(d.ok))->isDefault());
+    }
+
+    // OK, Cancel, then the field, and round again.
+    void tabVisitsTheControlsInTabOrder() {
+        Dialog d;
+        d.Show();
+        QVERIFY(QTest::qWaitForWindowActive(qt_window(&d)));
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        std::vector<QWidget*> visited;
+        for (int k = 0; k < 4; ++k) {
+            visited.push_back(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QWidget* const se = qt_widget(d.se);
+        QCOMPARE(visited.size(), 4u);
+        QCOMPARE(visited[0], qt_widget(d.ok));
+        QCOMPARE(visited[1], qt_widget(d.cancel));
+        QVERIFY(visited[2] == se || visited[2]->parentWidget() == se);
+        QCOMPARE(visited[3], qt_widget(d.ok));
+    }
+
+    // Showing a window that is already shown brings it to the front.
+    void showingAgainBringsTheWindowToTheFront() {
+        PictureForm main;
+        main.Show();
+        Dialog other;
+        other.Show();
+        QVERIFY(QTest::qWaitForWindowActive(qt_window(&other)));
+        qt_window(&main)->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(qt_window(&main)));
+        other.Show();
+        QVERIFY(QTest::qWaitForWindowActive(qt_window(&other)));
+        QVERIFY(other.Visible());
     }
 
     void escDoesNotCloseAWindowWithoutCancelButton() {
@@ -465,13 +504,13 @@ private slots:
         QCOMPARE(timer.Interval(), 1000);
         QVERIFY(qt_timer(&timer)->isActive());
         timer.SetEnabled(false);
-        QVERIFY(!qt_timer(&timer)->isActive());
+        QCOMPARE(qt_timer(&timer), nullptr);
         timer.SetEnabled(true);
         QVERIFY(qt_timer(&timer)->isActive());
         QCOMPARE(qt_timer(&timer)->interval(), 1000);
         QVERIFY(!qt_timer(&timer)->isSingleShot());
         timer.SetInterval(0);
-        QVERIFY(!qt_timer(&timer)->isActive());
+        QCOMPARE(qt_timer(&timer), nullptr);
     }
 
     void comboBoxStartsWithNothingSelected() {

@@ -1,71 +1,56 @@
-#include "widgets/application.h"
+// The application, its event loop and the error box, over QApplication.
 
 #include <QApplication>
+#include <QMessageBox>
+#include <cstdlib>
+#include <memory>
 
-#include "widgets/error_box.h"
+#include "widgets/display.h"
+#include "widgets/frontend.h"
 #include "widgets/qt/desktop_identity.h"
-#include "widgets/qt/native.h"
-#include "widgets/qt/owned_window.h"
 
 namespace {
 
-// The toolkit's application, unless one exists already (as in tests). Fractional scale factors
-// are taken as the screen gives them: the picture is drawn at device pixels and stays sharp.
-std::unique_ptr<TApplication::Impl> start_toolkit(int& argc, char** argv) {
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    auto toolkit = std::make_unique<TApplication::Impl>(argc, argv);
-    announce_desktop_identity();
-    return toolkit;
-}
+// The toolkit's application when start made it.
+std::unique_ptr<QApplication> made;
 
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv) : toolkit_(start_toolkit(argc, argv)) {
-    Application = this;
-}
-
-TApplication::TApplication() {
-    static int argc = 1;
-    static char name[] = "zorvan_cube";
-    static char* argv[] = {name, nullptr};
-    toolkit_ = start_toolkit(argc, argv);
-    Application = this;
-}
-
-TApplication::~TApplication() {
-    DestroyForms();
-}
-
-// Only the main form's close box ends the program, even when other windows are still open.
-void TApplication::Initialize() {
+// Fractional scale factors are taken as the screen gives them: the picture is drawn at device
+// pixels and stays sharp. Only the main window's close box ends the program, even when other
+// windows are still open.
+void frontend::start(int& argc, char** argv) {
+    if (QCoreApplication::instance() == nullptr) {
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+        made = std::make_unique<QApplication>(argc, argv);
+        announce_desktop_identity();
+    }
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void TApplication::Adopt(TForm* form, std::function<void()> forget) {
-    // Every window after the main one belongs to it.
-    if (!forms_.empty()) {
-        give_window_to(qt_window(form), qt_window(MainForm()));
-    }
-    forms_.push_back(form);
-    forget_.push_back(std::move(forget));
+void frontend::stop() {
+    made.reset();
 }
 
-void TApplication::Run() {
-    if (MainForm() == nullptr) {
-        return;
-    }
-    MainForm()->Show();
+void frontend::run() {
     QApplication::exec();
 }
 
-void TApplication::ProcessMessages() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+void frontend::quit() {
+    QCoreApplication::quit();
 }
 
-void TApplication::Terminate() {
-    QCoreApplication::quit();
+void frontend::process_events(bool wait) {
+    QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+}
+
+bool frontend::has_display() {
+    return display_available(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                             std::getenv("QT_QPA_PLATFORM"));
+}
+
+void frontend::show_error(const std::string& message) {
+    QMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(),
+                          QString::fromStdString(message));
 }

@@ -1,40 +1,39 @@
-#include "widgets/menu.h"
+// The menu bar and its commands, which stand in the bar itself.
 
-#include <QAction>
-#include <QMenuBar>
-
-#include "widgets/form.h"
-#include "widgets/handler_guard.h"
 #include "widgets/qt/menu_bar_style.h"
 #include "widgets/qt/native.h"
 
-TMainMenu::TMainMenu(TForm* owner) : TComponent(owner), bar_(new Impl(qt_window(owner))) {
-    // The bar belongs to the window, never to a desktop-wide menu.
-    bar_->setNativeMenuBar(false);
+// The bar belongs to the window, never to a desktop-wide menu.
+frontend::MenuBar* frontend::create_menu_bar(Window* window) {
+    auto* bar = new MenuBar(window);
+    bar->setNativeMenuBar(false);
     auto* style = new MenuBarStyle;
-    style->setParent(bar_);
-    bar_->setStyle(style);
-    owner->SetMenuBar(this);
+    style->setParent(bar);
+    bar->setStyle(style);
+    window->menu = bar;
+    window->Place();
+    return bar;
 }
 
-TMainMenu::~TMainMenu() {
-    DestroyComponents();
-    delete bar_;
+void frontend::destroy_menu_bar(MenuBar* bar) {
+    auto* window = static_cast<Window*>(bar->parentWidget());
+    if (window->menu == bar) {
+        window->menu = nullptr;
+    }
+    delete bar;
 }
 
-TMenuItem::TMenuItem(TMainMenu* menu) : TComponent(menu), action_(new Impl(menu->Native())) {
-    menu->Native()->addAction(action_);
-    QObject::connect(action_, &QAction::triggered, [this] { run_handler(OnClick); });
+frontend::Command* frontend::add_command(MenuBar* bar, Listener* listener) {
+    auto* command = new Command(bar);
+    bar->addAction(command);
+    QObject::connect(command, &QAction::triggered, [listener] { listener->Command(); });
+    return command;
 }
 
-TMenuItem::~TMenuItem() {
-    delete action_;
+void frontend::set_command_text(Command* command, const std::string& text) {
+    command->setText(QString::fromStdString(text));
 }
 
-void TMenuItem::SetCaption(const std::string& caption) {
-    action_->setText(QString::fromStdString(caption));
-}
-
-std::string TMenuItem::Caption() const {
-    return action_->text().toStdString();
+void frontend::destroy_command(Command* command) {
+    delete command;
 }

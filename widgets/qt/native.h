@@ -1,38 +1,64 @@
 #pragma once
-// The desktop front end's native objects behind the widget headers, for its own sources and for
-// the tests that drive the Qt widgets. Only code built with Qt includes this header.
+// The desktop front end's objects behind the front-end interface, for its own sources and for the
+// tests that drive the Qt widgets. Only code built with Qt includes this header.
 
 #include <QAction>
-#include <QApplication>
 #include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
 
-#include "widgets/application.h"
 #include "widgets/control.h"
 #include "widgets/form.h"
+#include "widgets/frontend.h"
 #include "widgets/menu.h"
 #include "widgets/timer.h"
 
-// A control is one toolkit widget, deleted with the control.
-struct TControl::Impl {
-    QWidget* widget;
+// A top-level window: the menu bar at the top and the client area below it, which holds the
+// controls. It hands the window's events to its listener.
+struct frontend::Window : QWidget {
+    explicit Window(Listener* listener);
+
+    Listener* listener;
+    QWidget* client;
+    QMenuBar* menu = nullptr;
+    bool fixed_size = false;
+    bool centre = false;
+    bool centred = false;
+
+    int MenuHeight() const;
+    // Gives the menu bar its height from the top and the client area the rest.
+    void Place();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
-// The menu bar, the command and the timer are the toolkit's own objects.
-struct TMainMenu::Impl : QMenuBar {
+// A control is one toolkit widget on the client area, deleted with the control.
+struct frontend::Control {
+    QWidget* widget;
+    Kind kind;
+    Listener* listener;
+};
+
+struct frontend::MenuBar : QMenuBar {
     using QMenuBar::QMenuBar;
 };
-struct TMenuItem::Impl : QAction {
+struct frontend::Command : QAction {
     using QAction::QAction;
 };
-struct TTimer::Impl : QTimer {
+struct frontend::Timer : QTimer {
     using QTimer::QTimer;
 };
-struct TApplication::Impl : QApplication {
-    using QApplication::QApplication;
-};
 
+inline QWidget* qt_window(const TForm* form) {
+    return form->Native();
+}
+inline QWidget* qt_client_area(const TForm* form) {
+    return form->Native()->client;
+}
 inline QWidget* qt_widget(const TControl* control) {
     return control->Native()->widget;
 }
@@ -42,9 +68,7 @@ inline QMenuBar* qt_menu_bar(const TMainMenu* menu) {
 inline QAction* qt_action(const TMenuItem* item) {
     return item->Native();
 }
+// Null while the timer is stopped.
 inline QTimer* qt_timer(const TTimer* timer) {
     return timer->Native();
 }
-// The window and the area below its menu bar where the controls lie.
-QWidget* qt_window(const TForm* form);
-QWidget* qt_client_area(const TForm* form);

@@ -1,22 +1,14 @@
-#include "widgets/timer.h"
+// Timers: the toolkit's, ticking on the GUI thread, also inside modal loops.
 
-#include <QTimer>
-
-#include "widgets/handler_guard.h"
 #include "widgets/qt/native.h"
 
-TTimer::TTimer(TComponent* owner) : TComponent(owner), timer_(new Impl) {
-    QObject::connect(timer_, &QTimer::timeout, [this] { Tick(); });
-    Update();
+frontend::Timer* frontend::start_timer(int milliseconds, Listener* listener) {
+    auto* timer = new Timer;
+    QObject::connect(timer, &QTimer::timeout, [listener] { listener->Tick(); });
+    timer->start(milliseconds);
+    return timer;
 }
 
-TTimer::~TTimer() {
-    delete timer_;
-}
-
-void TTimer::Update() {
-    timer_->stop();
-    if (enabled_ && interval_ > 0) {
-        timer_->start(interval_);
-    }
+void frontend::stop_timer(Timer* timer) {
+    delete timer;
 }

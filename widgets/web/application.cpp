@@ -1,46 +1,35 @@
-#include "widgets/application.h"
+// The application, its event loop and the error box, in the page.
 
 #include <emscripten/emscripten.h>
 
-#include "widgets/error_box.h"
+#include "widgets/web/dom.h"
 #include "widgets/web/native.h"
 
-TApplication::TApplication(int&, char**) : TApplication() {}
+void frontend::start(int&, char**) {}
 
-TApplication::TApplication() {
-    Application = this;
-}
-
-TApplication::~TApplication() {
-    DestroyForms();
-}
-
-void TApplication::Initialize() {}
-
-// The first form is the main one: it becomes the page before its OnCreate draws on it.
-void TApplication::Adopt(TForm* form, std::function<void()> forget) {
-    forms_.push_back(form);
-    forget_.push_back(std::move(forget));
-    if (forms_.size() == 1) {
-        TForm::Impl::MakePage(form);
-    }
-}
+void frontend::stop() {}
 
 // The browser runs the events from here on: the program stays alive with its windows, and the
-// caller's stack, which holds this object, is left without being unwound.
-void TApplication::Run() {
-    if (MainForm() == nullptr) {
-        return;
-    }
-    MainForm()->Show();
+// caller's stack, which holds the application, is left without being unwound.
+void frontend::run() {
     emscripten_exit_with_live_runtime();
 }
 
+// A page cannot close itself; the game simply goes on.
+void frontend::quit() {}
+
 // The browser handles its events only when the program gives control back: this call is
-// suspended meanwhile (Asyncify) and resumes at once after.
-void TApplication::ProcessMessages() {
-    emscripten_sleep(0);
+// suspended meanwhile (Asyncify) and resumes after, at once or after a short wait.
+void frontend::process_events(bool wait) {
+    emscripten_sleep(wait ? 10 : 0);
 }
 
-// A page cannot close itself; the game simply goes on.
-void TApplication::Terminate() {}
+// The page is the display.
+bool frontend::has_display() {
+    return true;
+}
+
+// The page's error box: the message stays on the page until the player closes it.
+void frontend::show_error(const std::string& message) {
+    dom_show_error(message.c_str());
+}

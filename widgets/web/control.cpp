@@ -1,53 +1,105 @@
-#include "widgets/control.h"
+// Controls: elements of a window's client area.
 
-#include <algorithm>
+#include <cstdlib>
 
-#include "widgets/form.h"
 #include "widgets/web/dom.h"
 #include "widgets/web/native.h"
 
-TControl::TControl(TForm* owner) : TComponent(owner), owner_(owner) {}
+using frontend::Control;
+using frontend::Kind;
 
-TControl::~TControl() {
-    owner_->ControlRemoved(this);
-    if (native_ != nullptr) {
-        dom_control_destroy(native_->element);
-        delete native_;
+namespace {
+
+// The names page.js builds the kinds by (control_kinds).
+const char* kind_name(Kind kind) {
+    switch (kind) {
+    case Kind::label:
+        return "label";
+    case Kind::button:
+        return "button";
+    case Kind::spin:
+        return "spin";
+    case Kind::select:
+        return "select";
+    case Kind::memo:
+        return "memo";
+    case Kind::picture:
+        break;
     }
+    return "picture";
 }
 
-void TControl::Attach(Impl* native) {
-    native_ = native;
-    owner_->ControlAdded(this);
+} // namespace
+
+Control* frontend::create_control(Window* window, Kind kind, Listener* listener) {
+    auto* control = new Control{0};
+    control->element = dom_control_create(window->element, kind_name(kind), control, listener);
+    return control;
 }
 
-void TControl::SetBounds(int left, int top, int width, int height) {
-    native_->left = left;
-    native_->top = top;
-    native_->width = std::max(width, 0);
-    native_->height = std::max(height, 0);
-    dom_control_set_bounds(native_->element, left, top, native_->width, native_->height);
-    Resized();
+void frontend::destroy_control(Control* control) {
+    dom_control_destroy(control->element);
+    delete control;
 }
 
-int TControl::Left() const {
-    return native_->left;
-}
-int TControl::Top() const {
-    return native_->top;
-}
-int TControl::Width() const {
-    return native_->width;
-}
-int TControl::Height() const {
-    return native_->height;
+void frontend::set_bounds(Control* control, int left, int top, int width, int height) {
+    dom_control_set_bounds(control->element, left, top, width, height);
 }
 
-void TControl::SetAlign(TAlign align) {
-    align_ = align;
-    owner_->Realign();
+void frontend::set_text(Control* control, const std::string& text) {
+    dom_control_set_text(control->element, text.c_str());
 }
 
-void TControl::SetFontHeight(int height) {
-    dom_control_set_font(native_->element, height < 0 ? -height : height);
+std::string frontend::text(const Control* control) {
+    char* copy = dom_control_text(control->element);
+    std::string text = copy != nullptr ? copy : "";
+    std::free(copy);
+    return text;
+}
+
+void frontend::set_font_height(Control* control, int pixels) {
+    dom_control_set_font(control->element, pixels);
+}
+
+void frontend::set_visible(Control* control, bool visible) {
+    dom_control_set_visible(control->element, visible ? 1 : 0);
+}
+
+void frontend::set_enabled(Control* control, bool enabled) {
+    dom_control_set_enabled(control->element, enabled ? 1 : 0);
+}
+
+void frontend::focus(Control* control) {
+    dom_control_focus(control->element);
+}
+
+void frontend::set_default_button(Control* button) {
+    dom_button_set_default(button->element);
+}
+
+void frontend::set_cancel_button(Control*) {}
+
+void frontend::set_read_only(Control* memo, bool read_only) {
+    dom_memo_set_read_only(memo->element, read_only ? 1 : 0);
+}
+
+void frontend::add_item(Control* list, const std::string& item) {
+    dom_select_add(list->element, item.c_str());
+}
+
+int frontend::item_index(const Control* list) {
+    return dom_select_index(list->element);
+}
+
+void frontend::set_item_index(Control* list, int index) {
+    dom_select_set_index(list->element, index);
+}
+
+// The page lays its controls out in device pixels already.
+double frontend::device_scale(const Control*) {
+    return 1;
+}
+
+void frontend::present(Control* picture, const std::uint32_t* pixels, int width, int height) {
+    dom_canvas_present(picture->element, pixels, width, height);
 }

@@ -1,41 +1,26 @@
-#include "widgets/menu.h"
+// The menu bar above a window's client area, and its commands.
 
-#include <emscripten/emscripten.h>
-
-#include "widgets/form.h"
-#include "widgets/handler_guard.h"
 #include "widgets/web/dom.h"
 #include "widgets/web/native.h"
 
-TMainMenu::TMainMenu(TForm* owner)
-    : TComponent(owner), bar_(new Impl{dom_menu_create(web_form_element(owner))}) {
-    owner->SetMenuBar(this);
+frontend::MenuBar* frontend::create_menu_bar(Window* window) {
+    return new MenuBar{dom_menu_create(window->element)};
 }
 
-TMainMenu::~TMainMenu() {
-    DestroyComponents();
-    dom_menu_destroy(bar_->element);
-    delete bar_;
+void frontend::destroy_menu_bar(MenuBar* bar) {
+    dom_menu_destroy(bar->element);
+    delete bar;
 }
 
-TMenuItem::TMenuItem(TMainMenu* menu)
-    : TComponent(menu), action_(new Impl{dom_menu_item_create(menu->Native()->element, this), {}}) {
+frontend::Command* frontend::add_command(MenuBar* bar, Listener* listener) {
+    return new Command{dom_menu_item_create(bar->element, listener)};
 }
 
-TMenuItem::~TMenuItem() {
-    dom_menu_item_destroy(action_->element);
-    delete action_;
+void frontend::set_command_text(Command* command, const std::string& text) {
+    dom_menu_item_set_caption(command->element, text.c_str());
 }
 
-void TMenuItem::SetCaption(const std::string& caption) {
-    action_->caption = caption;
-    dom_menu_item_set_caption(action_->element, caption.c_str());
-}
-
-std::string TMenuItem::Caption() const {
-    return action_->caption;
-}
-
-extern "C" EMSCRIPTEN_KEEPALIVE void web_menu_click(TMenuItem* item) {
-    run_handler(item->OnClick);
+void frontend::destroy_command(Command* command) {
+    dom_menu_item_destroy(command->element);
+    delete command;
 }

@@ -1,51 +1,24 @@
 #pragma once
-// The browser front end's native objects behind the widget headers: handles of page elements.
+// The browser front end's objects behind the front-end interface: handles of page elements.
 
-#include <string>
+#include "widgets/frontend.h"
 
-#include "widgets/application.h"
-#include "widgets/control.h"
-#include "widgets/form.h"
-#include "widgets/menu.h"
-#include "widgets/timer.h"
-
-struct TControl::Impl {
-    int element;
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-struct TForm::Impl {
-    int element;
-    std::string caption;
-    bool page = false;
-
-    // The main form becomes the page; the others stay windows over it.
-    static void MakePage(TForm* form);
-    // The browser's window changed its size or pixel density.
-    static void Resized(TForm* form);
-    static void CloseBox(TForm* form);
-    static void CancelKey(TForm* form);
-};
-
-struct TMainMenu::Impl {
+struct frontend::Window {
     int element;
 };
 
-struct TMenuItem::Impl {
+struct frontend::Control {
     int element;
-    std::string caption;
 };
 
-struct TTimer::Impl {
-    int interval_id = 0;
+struct frontend::MenuBar {
+    int element;
 };
 
-struct TApplication::Impl {};
+struct frontend::Command {
+    int element;
+};
 
-// The page element a form's controls are built in.
-inline int web_form_element(const TForm* form) {
-    return form->Native()->element;
-}
+struct frontend::Timer {
+    int interval_id;
+};

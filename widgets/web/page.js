@@ -1,5 +1,6 @@
-// The page's side of the browser front end: builds the elements the widgets stand for and hands
-// the player's input to the exported functions of the program.
+// The page's side of the browser front end: builds the elements the front end stands for and hands
+// the player's input to the listener each element was built with, through the exported functions
+// of events.cpp.
 mergeInto(LibraryManager.library, {
   $dom__deps: ['malloc'],
   $dom: {
@@ -26,7 +27,103 @@ mergeInto(LibraryManager.library, {
     ratio: function (form) {
       return form.page ? window.devicePixelRatio || 1 : 1;
     },
+    // How many windows are shown modally; the page under them takes no input while any is.
     modals: 0,
+    unmodal: function (form) {
+      if (!form.modal) return;
+      form.modal = false;
+      form.classList.remove('modal');
+      if (--dom.modals === 0) document.body.classList.remove('modal');
+    },
+    // The front end's keys (frontend::Key).
+    keys: { enter: 0, escape: 1, up: 2, down: 3 },
+    // Each kind of control (frontend::Kind, by the names control.cpp gives them): its element,
+    // the element holding its text, and the events it reports to its listener.
+    control_kinds: {
+      label: function () {
+        var el = dom.div('label');
+        return { el: el, field: el };
+      },
+      button: function (listener) {
+        var el = document.createElement('button');
+        el.onclick = function () {
+          _web_click(listener);
+        };
+        return { el: el, field: el };
+      },
+      spin: function (listener) {
+        var el = dom.div('spin');
+        var field = document.createElement('input');
+        field.type = 'text';
+        field.setAttribute('inputmode', 'numeric');
+        el.appendChild(field);
+        var arrows = dom.div('arrows', el);
+        [dom.keys.up, dom.keys.down].forEach(function (key) {
+          var b = document.createElement('button');
+          b.tabIndex = -1;
+          b.textContent = key === dom.keys.up ? '\u25b4' : '\u25be';
+          b.onclick = function () {
+            _web_key(listener, key, 0);
+          };
+          arrows.appendChild(b);
+        });
+        field.addEventListener('keydown', function (e) {
+          if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
+            e.preventDefault();
+            _web_key(listener, e.key === 'ArrowUp' ? dom.keys.up : dom.keys.down, 0);
+          }
+        });
+        field.addEventListener('blur', function () {
+          _web_focus_lost(listener);
+        });
+        return { el: el, field: field };
+      },
+      select: function () {
+        var el = document.createElement('select');
+        return { el: el, field: el };
+      },
+      memo: function () {
+        var el = document.createElement('textarea');
+        el.className = 'memo';
+        return { el: el, field: el };
+      },
+      picture: function (listener) {
+        var el = document.createElement('canvas');
+        el.addEventListener('contextmenu', function (e) {
+          e.preventDefault();
+        });
+        var deliver = function (e, up) {
+          var r = el.getBoundingClientRect();
+          var x = Math.floor(((e.clientX - r.left) * el.width) / (r.width || 1));
+          var y = Math.floor(((e.clientY - r.top) * el.height) / (r.height || 1));
+          var shift =
+            (e.shiftKey ? 1 : 0) |
+            (e.altKey ? 2 : 0) |
+            (e.ctrlKey ? 4 : 0) |
+            (e.buttons & 1 ? 8 : 0) |
+            (e.buttons & 2 ? 16 : 0) |
+            (e.buttons & 4 ? 32 : 0);
+          var button = [0, 2, 1, 3, 4][e.button] || 0;
+          _web_mouse(listener, up, button, shift, x, y);
+        };
+        el.addEventListener('pointerdown', function (e) {
+          e.preventDefault();
+          el.setPointerCapture(e.pointerId);
+          deliver(e, 0);
+        });
+        el.addEventListener('pointerup', function (e) {
+          deliver(e, 1);
+        });
+        return { el: el, field: el };
+      },
+    },
+    // The control (its C++ address) that holds the keyboard focus in the form, or 0.
+    focused: function (form) {
+      for (var el = document.activeElement; el && el !== form; el = el.parentNode) {
+        if (el.control) return form.contains(el) ? el.control : 0;
+      }
+      return 0;
+    },
     // Whether the control's text is the value of an input field.
     editable: function (el) {
       return el.field.tagName === 'INPUT' || el.field.tagName === 'TEXTAREA';
@@ -34,7 +131,7 @@ mergeInto(LibraryManager.library, {
   },
 
   dom_form_create__deps: ['$dom'],
-  dom_form_create: function (ptr) {
+  dom_form_create: function (listener) {
     var form = dom.div('form', document.body);
     form.style.display = 'none';
     var title = dom.div('title', form);
@@ -44,23 +141,18 @@ mergeInto(LibraryManager.library, {
     close.textContent = '\u00d7';
     close.tabIndex = -1;
     close.onclick = function () {
-      _web_form_close(ptr);
+      _web_close(listener);
     };
     title.appendChild(close);
     form.client = dom.div('client', form);
     form.page = false;
-    form.ptr = ptr;
+    form.listener = listener;
+    // Enter on a button is the button's own click.
     form.addEventListener('keydown', function (e) {
-      if (e.key === 'Escape') {
-        e.preventDefault();
-        _web_form_cancel_key(ptr);
-      } else if (e.key === 'Enter' && e.target.tagName !== 'BUTTON') {
-        var ok = form.querySelector('button.default');
-        if (ok) {
-          e.preventDefault();
-          ok.click();
-        }
-      }
+      var key = e.key === 'Escape' ? dom.keys.escape : e.key === 'Enter' ? dom.keys.enter : -1;
+      if (key < 0 || (key === dom.keys.enter && e.target.tagName === 'BUTTON')) return;
+      e.preventDefault();
+      _web_key(listener, key, dom.focused(form));
     });
     return dom.add(form);
   },
@@ -74,7 +166,7 @@ mergeInto(LibraryManager.library, {
     form.client.style.width = form.client.style.height = '';
     form.style.display = '';
     var resized = function () {
-      _web_form_resized(form.ptr);
+      _web_resized(form.listener);
     };
     window.addEventListener('resize', resized);
     var watch = function () {
@@ -138,101 +230,33 @@ mergeInto(LibraryManager.library, {
     var form = dom.els[h];
     if (form.page) return;
     form.style.display = 'none';
-    if (form.modal) {
-      form.modal = false;
-      form.classList.remove('modal');
-      if (--dom.modals === 0) document.body.classList.remove('modal');
-    }
+    dom.unmodal(form);
   },
   dom_form_visible__deps: ['$dom'],
   dom_form_visible: function (h) {
     return dom.els[h].style.display !== 'none' ? 1 : 0;
   },
-  dom_form_has_focus__deps: ['$dom'],
-  dom_form_has_focus: function (h) {
-    return dom.els[h].contains(document.activeElement) ? 1 : 0;
+  dom_form_focused__deps: ['$dom'],
+  dom_form_focused: function (h) {
+    return dom.focused(dom.els[h]);
   },
   dom_form_destroy__deps: ['$dom'],
   dom_form_destroy: function (h) {
     var form = dom.els[h];
-    if (form.modal) document.body.classList.remove('modal');
+    dom.unmodal(form);
     form.remove();
     dom.els[h] = null;
   },
 
   dom_control_create__deps: ['$dom'],
-  dom_control_create: function (fh, kind, ptr) {
+  dom_control_create: function (fh, kind, control, listener) {
     var form = dom.els[fh];
-    var el, text;
-    if (kind === 0) {
-      el = text = dom.div('label');
-    } else if (kind === 1) {
-      el = text = document.createElement('button');
-      el.onclick = function () {
-        _web_button_click(ptr);
-      };
-    } else if (kind === 2) {
-      el = dom.div('spin');
-      text = document.createElement('input');
-      text.type = 'text';
-      text.setAttribute('inputmode', 'numeric');
-      el.appendChild(text);
-      var arrows = dom.div('arrows', el);
-      [1, -1].forEach(function (dir) {
-        var b = document.createElement('button');
-        b.tabIndex = -1;
-        b.textContent = dir > 0 ? '\u25b4' : '\u25be';
-        b.onclick = function () {
-          _web_spin_step(ptr, dir);
-        };
-        arrows.appendChild(b);
-      });
-      text.addEventListener('keydown', function (e) {
-        if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
-          e.preventDefault();
-          _web_spin_step(ptr, e.key === 'ArrowUp' ? 1 : -1);
-        }
-      });
-      text.addEventListener('blur', function () {
-        _web_spin_leave(ptr);
-      });
-    } else if (kind === 3) {
-      el = text = document.createElement('select');
-    } else if (kind === 4) {
-      el = text = document.createElement('textarea');
-      el.className = 'memo';
-    } else {
-      el = text = document.createElement('canvas');
-      el.addEventListener('contextmenu', function (e) {
-        e.preventDefault();
-      });
-      var deliver = function (e, up) {
-        var r = el.getBoundingClientRect();
-        var x = Math.floor(((e.clientX - r.left) * el.width) / (r.width || 1));
-        var y = Math.floor(((e.clientY - r.top) * el.height) / (r.height || 1));
-        var shift =
-          (e.shiftKey ? 1 : 0) |
-          (e.altKey ? 2 : 0) |
-          (e.ctrlKey ? 4 : 0) |
-          (e.buttons & 1 ? 8 : 0) |
-          (e.buttons & 2 ? 16 : 0) |
-          (e.buttons & 4 ? 32 : 0);
-        var button = [0, 2, 1, 3, 4][e.button] || 0;
-        _web_image_mouse(ptr, up, button, shift, x, y);
-      };
-      el.addEventListener('pointerdown', function (e) {
-        e.preventDefault();
-        el.setPointerCapture(e.pointerId);
-        deliver(e, 0);
-      });
-      el.addEventListener('pointerup', function (e) {
-        deliver(e, 1);
-      });
-    }
+    var made = dom.control_kinds[UTF8ToString(kind)](listener);
+    var el = made.el;
     el.classList.add('control');
     el.owner = form;
-    el.field = text;
-    el.ptr = ptr;
+    el.field = made.field;
+    el.control = control;
     form.client.appendChild(el);
     return dom.add(el);
   },
@@ -266,6 +290,14 @@ mergeInto(LibraryManager.library, {
     var el = dom.els[h];
     return dom.str(dom.editable(el) ? el.field.value : el.field.textContent);
   },
+  dom_control_set_visible__deps: ['$dom'],
+  dom_control_set_visible: function (h, visible) {
+    dom.els[h].style.visibility = visible ? '' : 'hidden';
+  },
+  dom_control_set_enabled__deps: ['$dom'],
+  dom_control_set_enabled: function (h, enabled) {
+    dom.els[h].field.disabled = !enabled;
+  },
   dom_control_set_font__deps: ['$dom'],
   dom_control_set_font: function (h, px) {
     dom.els[h].style.fontSize = px + 'px';
@@ -273,10 +305,6 @@ mergeInto(LibraryManager.library, {
   dom_control_focus__deps: ['$dom'],
   dom_control_focus: function (h) {
     dom.els[h].field.focus();
-  },
-  dom_control_click__deps: ['$dom'],
-  dom_control_click: function (h) {
-    dom.els[h].click();
   },
   dom_control_set_tab_index__deps: ['$dom'],
   dom_control_set_tab_index: function (h, k) {
@@ -288,19 +316,7 @@ mergeInto(LibraryManager.library, {
   },
   dom_select_add__deps: ['$dom'],
   dom_select_add: function (h, s) {
-    var el = dom.els[h];
-    var selected = el.options.length === 0 ? -1 : el.selectedIndex;
-    el.add(new Option(UTF8ToString(s)));
-    el.selectedIndex = selected;
-  },
-  dom_select_count__deps: ['$dom'],
-  dom_select_count: function (h) {
-    return dom.els[h].options.length;
-  },
-  dom_select_item__deps: ['$dom'],
-  dom_select_item: function (h, k) {
-    var option = dom.els[h].options[k];
-    return dom.str(option ? option.text : '');
+    dom.els[h].add(new Option(UTF8ToString(s)));
   },
   dom_select_index__deps: ['$dom'],
   dom_select_index: function (h) {
@@ -314,26 +330,29 @@ mergeInto(LibraryManager.library, {
   dom_memo_set_read_only: function (h, ro) {
     dom.els[h].readOnly = !!ro;
   },
-  dom_memo_read_only__deps: ['$dom'],
-  dom_memo_read_only: function (h) {
-    return dom.els[h].readOnly ? 1 : 0;
-  },
-  dom_canvas_put__deps: ['$dom'],
-  dom_canvas_put: function (h, rgba, w, hgt) {
+  // Many drawing operations make one picture: the latest is shown once the event is handled. The
+  // bytes are read from the program's memory then, wherever it has grown to.
+  dom_canvas_present__deps: ['$dom'],
+  dom_canvas_present: function (h, rgba, w, hgt) {
     var el = dom.els[h];
-    if (w <= 0 || hgt <= 0) return;
-    var data = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * hgt * 4), w, hgt);
-    el.getContext('2d').putImageData(data, 0, 0);
-    el.dispatchEvent(new Event('presented'));
-  },
-  dom_canvas_schedule__deps: ['$dom'],
-  dom_canvas_schedule: function (h) {
-    var el = dom.els[h];
+    el.picture = { at: rgba, width: w, height: hgt };
     if (el.scheduled) return;
     el.scheduled = true;
     Promise.resolve().then(function () {
       el.scheduled = false;
-      if (dom.els[h] === el) _web_image_present(el.ptr);
+      var p = el.picture;
+      if (dom.els[h] !== el || p.width <= 0 || p.height <= 0) return;
+      // The image is a view of the pixels in place; it is made again only when they move.
+      var shown = el.shown;
+      if (!shown || shown.data.buffer !== HEAPU8.buffer || shown.at !== p.at ||
+          shown.width !== p.width || shown.height !== p.height) {
+        var bytes = new Uint8ClampedArray(HEAPU8.buffer, p.at, p.width * p.height * 4);
+        shown = el.shown = new ImageData(bytes, p.width, p.height);
+        shown.at = p.at;
+      }
+      if (!el.context) el.context = el.getContext('2d');
+      el.context.putImageData(shown, 0, 0);
+      el.dispatchEvent(new Event('presented'));
     });
   },
 
@@ -352,11 +371,11 @@ mergeInto(LibraryManager.library, {
     dom.els[h] = null;
   },
   dom_menu_item_create__deps: ['$dom'],
-  dom_menu_item_create: function (mh, ptr) {
+  dom_menu_item_create: function (mh, listener) {
     var item = document.createElement('button');
     item.setAttribute('role', 'menuitem');
     item.onclick = function () {
-      _web_menu_click(ptr);
+      _web_command(listener);
     };
     dom.els[mh].appendChild(item);
     return dom.add(item);
@@ -371,9 +390,9 @@ mergeInto(LibraryManager.library, {
     dom.els[h] = null;
   },
 
-  dom_timer_start: function (ptr, ms) {
+  dom_timer_start: function (listener, ms) {
     return setInterval(function () {
-      _web_timer_tick(ptr);
+      _web_tick(listener);
     }, ms);
   },
   dom_timer_stop: function (id) {

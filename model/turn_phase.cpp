@@ -1,4 +1,4 @@
-#include "interact/turn_phase.h"
+#include "model/turn_phase.h"
 
 int phase = 0;
 char lastaxis = 0;

@@ -1,8 +1,8 @@
-#include "app/unit5.h"
+#include "app/progress_window.h"
 
 #include <string>
 
-TForm5* Form5 = nullptr;
+TProgressWindow* ProgressWindow = nullptr;
 
 namespace {
 
@@ -22,24 +22,24 @@ std::string grouped(long long number) {
 
 } // namespace
 
-TForm5::TForm5() {
-    Label1 = new TLabel(this);
-    Label1->SetBounds(8, 16, 345, 16);
-    Label1->SetFontHeight(-13);
+TProgressWindow::TProgressWindow() {
+    DoneLabel = new TLabel(this);
+    DoneLabel->SetBounds(8, 16, 345, 16);
+    DoneLabel->SetFontHeight(-13);
 
-    BitBtn1 = new TBitBtn(this);
-    BitBtn1->SetBounds(143, 48, 75, 25);
-    BitBtn1->SetKind(bkCancel);
+    CancelButton = new TBitBtn(this);
+    CancelButton->SetBounds(143, 48, 75, 25);
+    CancelButton->SetKind(bkCancel);
 
     SetCaption("Запутать");
     SetFont("MS Sans Serif", -11);
     SetBorderStyle(bsDialog);
     SetClientSize(361, 81);
     SetPosition(poScreenCenter);
-    SetTabOrder({BitBtn1});
+    SetTabOrder({CancelButton});
     ShowProgress(0, 0);
 }
 
-void TForm5::ShowProgress(long long done, long long total) {
-    Label1->SetCaption("Сделано поворотов: " + grouped(done) + " из " + grouped(total));
+void TProgressWindow::ShowProgress(long long done, long long total) {
+    DoneLabel->SetCaption("Сделано поворотов: " + grouped(done) + " из " + grouped(total));
 }

@@ -1,20 +1,13 @@
 #include "widgets/memo.h"
 
-#include "widgets/web/dom.h"
-#include "widgets/web/native.h"
-
-TMemo::TMemo(TForm* owner) : TControl(owner) {
-    Attach(new Impl{dom_control_create(web_form_element(owner), dom_memo, this)});
-}
+TMemo::TMemo(TForm* owner) : TControl(owner, frontend::Kind::memo) {}
 
 void TMemo::SetReadOnly(bool read_only) {
-    dom_memo_set_read_only(Native()->element, read_only ? 1 : 0);
+    read_only_ = read_only;
+    frontend::set_read_only(Native(), read_only);
 }
 
-bool TMemo::ReadOnly() const {
-    return dom_memo_read_only(Native()->element) != 0;
-}
-
+// The field holds the lines as one text, a line break between two lines.
 void TMemo::SetLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
@@ -23,11 +16,11 @@ void TMemo::SetLines(const std::vector<std::string>& lines) {
         }
         text += line;
     }
-    dom_control_set_text(Native()->element, text.c_str());
+    frontend::set_text(Native(), text);
 }
 
 std::vector<std::string> TMemo::Lines() const {
-    const std::string text = dom_take(dom_control_text(Native()->element));
+    const std::string text = frontend::text(Native());
     std::vector<std::string> lines;
     std::string::size_type start = 0;
     for (;;) {

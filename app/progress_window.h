@@ -5,15 +5,15 @@
 #include "widgets/form.h"
 #include "widgets/label.h"
 
-class TForm5 : public TForm {
+class TProgressWindow : public TForm {
 public:
-    TForm5();
+    TProgressWindow();
 
-    TLabel* Label1;
-    TBitBtn* BitBtn1;
+    TLabel* DoneLabel;
+    TBitBtn* CancelButton;
 
     void ShowProgress(long long done, long long total);
 };
 
 // Created when the first long scramble needs it.
-extern TForm5* Form5;
+extern TProgressWindow* ProgressWindow;

@@ -1,0 +1,203 @@
+// The widget classes over the headless front end: what they ask of it and how they answer input.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "widget_forms.h"
+#include "widgets/application.h"
+#include "widgets/bitbtn.h"
+#include "widgets/cspinedit.h"
+#include "widgets/form.h"
+#include "widgets/headless/headless.h"
+#include "widgets/image.h"
+#include "widgets/label.h"
+#include "widgets/menu.h"
+#include "widgets/timer.h"
+
+namespace {
+
+using frontend::Key;
+
+class Widgets : public testing::Test {
+protected:
+    void SetUp() override { headless::reset(); }
+    void TearDown() override { headless::reset(); }
+};
+
+// How a modal window ends, and the result it gives.
+enum class Ending { ok_click, cancel_click, close_box, esc, enter_on_first, enter_in_field };
+struct EndingCase {
+    Ending ending;
+    int result;
+};
+class ModalResult : public Widgets, public testing::WithParamInterface<EndingCase> {};
+
+TEST_P(ModalResult, IsTheResultOfTheWayTheWindowEnds) {
+    Dialog d;
+    headless::when_waiting([&] {
+        switch (GetParam().ending) {
+        case Ending::ok_click:
+            headless::click(d.ok->Native());
+            break;
+        case Ending::cancel_click:
+            headless::click(d.cancel->Native());
+            break;
+        case Ending::close_box:
+            headless::close(d.Native());
+            break;
+        case Ending::esc:
+            headless::press(d.Native(), Key::escape);
+            break;
+        case Ending::enter_on_first:
+            headless::press(d.Native(), Key::enter);
+            break;
+        case Ending::enter_in_field:
+            headless::focus(d.se->Native());
+            headless::press(d.Native(), Key::enter);
+            break;
+        }
+    });
+    EXPECT_EQ(d.ShowModal(), GetParam().result);
+    EXPECT_EQ(d.ModalResult(), GetParam().result);
+    EXPECT_FALSE(d.Visible());
+    EXPECT_FALSE(d.Native()->modal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ModalResult,
+                         testing::Values(EndingCase{Ending::ok_click, mrOk},
+                                         EndingCase{Ending::cancel_click, mrCancel},
+                                         EndingCase{Ending::close_box, mrCancel},
+                                         EndingCase{Ending::esc, mrCancel},
+                                         EndingCase{Ending::enter_on_first, mrOk},
+                                         EndingCase{Ending::enter_in_field, mrOk}));
+
+TEST_F(Widgets, TheModalWindowTakesTheInputAndTheOthersRefuseIt) {
+    Dialog first;
+    first.Show();
+    Dialog second;
+    second.BeginModal();
+    EXPECT_FALSE(headless::click(first.ok->Native()));
+    EXPECT_FALSE(headless::press(first.Native(), Key::enter));
+    EXPECT_EQ(first.ModalResult(), mrNone);
+    EXPECT_TRUE(headless::click(second.ok->Native()));
+    EXPECT_EQ(second.ModalResult(), mrOk);
+    // The result alone does not hide a window shown with BeginModal: EndModal does.
+    EXPECT_TRUE(second.Visible());
+    second.EndModal();
+    EXPECT_FALSE(second.Visible());
+    EXPECT_TRUE(headless::click(first.ok->Native()));
+}
+
+TEST_F(Widgets, EscDoesNothingInAWindowWithoutCancelButton) {
+    TForm form;
+    form.Show();
+    EXPECT_TRUE(headless::press(form.Native(), Key::escape));
+    EXPECT_TRUE(form.Visible());
+    EXPECT_EQ(form.ModalResult(), mrNone);
+}
+
+TEST_F(Widgets, FirstInTabOrderHasTheFocusOnceShown) {
+    Dialog d;
+    EXPECT_EQ(d.Native()->focus, nullptr);
+    d.Show();
+    EXPECT_EQ(d.Native()->focus, d.ok->Native());
+    // A later showing keeps the focus where the player left it.
+    headless::focus(d.se->Native());
+    d.Show();
+    EXPECT_EQ(d.Native()->focus, d.se->Native());
+}
+
+TEST_F(Widgets, LeavingTheFieldLimitsItsValue) {
+    Dialog d;
+    d.se->MinValue = 2;
+    d.se->MaxValue = 50;
+    d.Show();
+    headless::type(d.se->Native(), "99");
+    EXPECT_EQ(d.se->Text(), "99");
+    headless::focus(d.ok->Native());
+    EXPECT_EQ(d.se->Text(), "50");
+}
+
+TEST_F(Widgets, TimerRunsOnlyWhileEnabledWithAnInterval) {
+    TTimer timer(nullptr);
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_EQ(timer.Interval(), 1000);
+    ASSERT_EQ(headless::timers().size(), 1u);
+    EXPECT_EQ(headless::timers().front()->interval, 1000);
+    timer.SetEnabled(false);
+    EXPECT_TRUE(headless::timers().empty());
+    timer.SetEnabled(true);
+    timer.SetInterval(250);
+    ASSERT_EQ(headless::timers().size(), 1u);
+    EXPECT_EQ(headless::timers().front()->interval, 250);
+    int ticks = 0;
+    timer.OnTimer = [&] { ++ticks; };
+    EXPECT_EQ(headless::tick(), 1);
+    EXPECT_EQ(ticks, 1);
+    timer.SetInterval(0);
+    EXPECT_TRUE(headless::timers().empty());
+}
+
+// Nothing a handler throws reaches the front end; the error box shows the message.
+TEST_F(Widgets, HandlersThatThrowAreShownAndTheProgramGoesOn) {
+    PictureForm form;
+    form.Show();
+    int clicks = 0;
+    form.item->OnClick = [&] {
+        if (++clicks == 1) {
+            throw "Неверная размерность";
+        }
+    };
+    EXPECT_TRUE(headless::choose(form.Native(), "Запутать"));
+    EXPECT_TRUE(headless::choose(form.Native(), "Запутать"));
+    EXPECT_EQ(clicks, 2);
+    form.im->OnMouseDown = [](TMouseButton, TShiftState, int, int) { throw Exception("mouse"); };
+    EXPECT_TRUE(headless::drag(form.im->Native(), mbLeft, 5, 5, 5, 5));
+    TTimer timer(nullptr);
+    timer.OnTimer = [] { throw std::runtime_error("timer"); };
+    headless::tick();
+    form.OnResize = [] { throw Exception("resize"); };
+    headless::resize(form.Native(), 300, 200);
+    EXPECT_EQ(form.im->Width(), 300);
+    EXPECT_EQ(headless::error_boxes(),
+              (std::vector<std::string>{"Неверная размерность", "mouse", "timer", "resize"}));
+}
+
+// Forms are created with OnCreate run at once, and destroyed newest first, each running its
+// OnDestroy while still whole. The first is the main window; the others belong to it.
+TEST_F(Widgets, ApplicationCreatesAndDestroysForms) {
+    std::vector<std::string> events;
+    struct NamedForm : TForm {
+        std::vector<std::string>* log = nullptr;
+        std::string name = "?";
+    };
+    {
+        TApplication application;
+        EXPECT_EQ(Application, &application);
+        NamedForm* first = nullptr;
+        NamedForm* second = nullptr;
+        application.CreateForm(first);
+        first->name = "first";
+        first->SetCaption("one");
+        first->OnDestroy = [&events, first] {
+            events.push_back(first->name + " destroyed, caption " + first->Caption());
+        };
+        application.CreateForm(second);
+        second->name = "second";
+        second->SetCaption("two");
+        second->OnDestroy = [&events, second] {
+            events.push_back(second->name + " destroyed, caption " + second->Caption());
+        };
+        EXPECT_EQ(application.MainForm(), first);
+        EXPECT_TRUE(first->Native()->main);
+        EXPECT_EQ(second->Native()->owner, first->Native());
+        EXPECT_EQ(headless::windows().size(), 2u);
+    }
+    EXPECT_EQ(Application, nullptr);
+    EXPECT_TRUE(headless::windows().empty());
+    EXPECT_EQ(events, (std::vector<std::string>{"second destroyed, caption two",
+                                                "first destroyed, caption one"}));
+}
+
+} // namespace

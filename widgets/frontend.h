@@ -1,0 +1,137 @@
+#pragma once
+// The one interface between the widget classes and a front end: the desktop toolkit, the browser
+// page, or the headless recorder that tests drive. The widget classes are written once over these
+// plain operations on opaque handles; a front end implements them and nothing else, and reports
+// the player's input back through the one set of events of Listener.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "widgets/mouse.h"
+
+namespace frontend {
+
+// The front end's own objects; each front end defines them.
+struct Window;
+struct Control;
+struct MenuBar;
+struct Command;
+struct Timer;
+
+// The kinds of control a window holds. The browser's page builds each kind from a table keyed
+// by these numbers (control_kinds in page.js).
+enum class Kind : int { label = 0, button = 1, spin = 2, select = 3, memo = 4, picture = 5 };
+
+// The keys a window or a field acts on.
+enum class Key : int { enter = 0, escape = 1, up = 2, down = 3 };
+
+// What comes back from the front end. The widgets give every object they create a listener,
+// and the front end calls it with the events of that object only.
+class Listener {
+public:
+    // A menu command chosen.
+    virtual void Command() {}
+    // A button pressed, by the pointer or by the keyboard on the button itself.
+    virtual void Click() {}
+    // Enter or Esc in a window, with the control that has the focus (or null); Up or Down in a
+    // field, or its arrow buttons.
+    virtual void KeyPressed(Key, Control*) {}
+    // A mouse button going down or up on a picture, at its device pixels.
+    virtual void MouseDown(TMouseButton, TShiftState, int, int) {}
+    virtual void MouseUp(TMouseButton, TShiftState, int, int) {}
+    // The window's client area changed size.
+    virtual void Resized() {}
+    // The window's close box.
+    virtual void CloseRequested() {}
+    // An interval of a timer elapsed.
+    virtual void Tick() {}
+    // A picture moved to device pixels of another size, its own size unchanged.
+    virtual void ScaleChanged() {}
+    // A field lost the keyboard focus.
+    virtual void FocusLost() {}
+
+protected:
+    ~Listener() = default;
+};
+
+// The application. start makes the toolkit's application unless one exists already (as in
+// tests); stop ends what start made.
+void start(int& argc, char** argv);
+void stop();
+// Runs the event loop until quit.
+void run();
+void quit();
+// Handles the events waiting now and returns; with wait, waits for one first.
+void process_events(bool wait);
+// Whether the program has a display to open its windows on.
+bool has_display();
+// The modal error box: the game goes on once the player has read it.
+void show_error(const std::string& message);
+
+// Windows. Sizes are of the client area, below the menu bar.
+Window* create_window(Listener* listener);
+void destroy_window(Window* window);
+// The application's first window, which ends the program when closed.
+void set_main_window(Window* window);
+// A window that belongs to the main one: it stays above it.
+void set_window_owner(Window* window, Window* owner);
+void set_caption(Window* window, const std::string& caption);
+void set_client_size(Window* window, int width, int height);
+int client_width(const Window* window);
+int client_height(const Window* window);
+// A fixed-size dialog window rather than a resizable one.
+void set_fixed_size(Window* window, bool fixed);
+// Centred on the screen when first shown.
+void set_screen_centre(Window* window);
+// The font by name; the height in pixels. The front end substitutes a similar face it lacks.
+void set_window_font(Window* window, const std::string& name, int pixels);
+void set_tab_order(Window* window, std::span<Control* const> controls);
+// The control of the window that has the keyboard focus, or null.
+Control* focused_control(const Window* window);
+// Shows the window and brings it to the front.
+void show_window(Window* window);
+void hide_window(Window* window);
+bool window_visible(const Window* window);
+// Shows the window modal to the rest of the program: input to the other windows is refused.
+void begin_modal(Window* window);
+// Hides the window and lets the others take input again.
+void end_modal(Window* window);
+
+// Controls on a window's client area. Bounds are in the units of the window's client size.
+Control* create_control(Window* window, Kind kind, Listener* listener);
+void destroy_control(Control* control);
+void set_bounds(Control* control, int left, int top, int width, int height);
+void set_text(Control* control, const std::string& text);
+std::string text(const Control* control);
+void set_font_height(Control* control, int pixels);
+void set_visible(Control* control, bool visible);
+void set_enabled(Control* control, bool enabled);
+void focus(Control* control);
+// The button that Enter presses in its window, and the one that Esc presses.
+void set_default_button(Control* button);
+void set_cancel_button(Control* button);
+void set_read_only(Control* memo, bool read_only);
+// A list's items; -1 selects nothing.
+void add_item(Control* list, const std::string& item);
+int item_index(const Control* list);
+void set_item_index(Control* list, int index);
+// Device pixels per unit of the picture's bounds.
+double device_scale(const Control* picture);
+// Shows width x height pixels, row after row, in the front end's own order
+// (raster/pixel_format.h).
+// The pixels stay valid until the next call for the same picture or its destruction.
+void present(Control* picture, const std::uint32_t* pixels, int width, int height);
+
+// The menu bar above a window's client area, and its commands, left to right.
+MenuBar* create_menu_bar(Window* window);
+void destroy_menu_bar(MenuBar* bar);
+Command* add_command(MenuBar* bar, Listener* listener);
+void set_command_text(Command* command, const std::string& text);
+void destroy_command(Command* command);
+
+// A repeating timer; the first tick comes one interval after the start.
+Timer* start_timer(int milliseconds, Listener* listener);
+void stop_timer(Timer* timer);
+
+} // namespace frontend

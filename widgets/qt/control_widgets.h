@@ -1,0 +1,51 @@
+#pragma once
+// The toolkit widgets of the two kinds of control that need more than Qt's own: the number field
+// and the picture.
+
+#include <QAbstractSpinBox>
+#include <QWidget>
+#include <cstdint>
+
+#include "widgets/frontend.h"
+
+// Qt's spin box for its buttons and keys; the text is free and the rules are the listener's.
+class SpinWidget : public QAbstractSpinBox {
+public:
+    SpinWidget(frontend::Listener* listener, QWidget* parent);
+
+    void SetText(const QString& text);
+    QValidator::State validate(QString&, int&) const override { return QValidator::Acceptable; }
+    void fixup(QString&) const override {}
+    void stepBy(int steps) override;
+
+protected:
+    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    frontend::Listener* listener_;
+};
+
+// Shows the latest pixels presented, at device pixels, and reports the mouse at device pixels.
+class PictureWidget : public QWidget {
+public:
+    PictureWidget(frontend::Listener* listener, QWidget* parent);
+
+    void Present(const std::uint32_t* pixels, int width, int height);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    frontend::Listener* listener_;
+    const std::uint32_t* pixels_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    // The device pixel ratio of the latest paint; 0 before the first.
+    qreal painted_ratio_ = 0;
+};
