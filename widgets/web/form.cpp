@@ -8,6 +8,7 @@
 #include "widgets/handler_guard.h"
 #include "widgets/web/dom.h"
 #include "widgets/web/native.h"
+#include "widgets/web/proportional_fit.h"
 
 TForm::TForm() : TComponent(nullptr), window_(new Impl{dom_form_create(this), {}, false}) {}
 
@@ -28,6 +29,8 @@ std::string TForm::Caption() const {
 
 // The page's size is the browser window's; only the windows over it take a size of their own.
 void TForm::SetClientSize(int width, int height) {
+    window_->design_width = width;
+    window_->design_height = height;
     dom_form_set_client_size(window_->element, width, height);
     Layout();
 }
@@ -119,13 +122,18 @@ void TForm::SetMenuBar(TMainMenu*) {
     Layout();
 }
 
-// The page puts the menu bar above the client area; the client-aligned controls fill the rest.
+// The page puts the menu bar above the client area; there the client-aligned controls take the
+// largest area of the designed client size's shape, centred, and in a window they fill it.
 void TForm::Layout() {
     const int width = ClientWidth();
     const int height = ClientHeight();
+    const fitted_bounds kept =
+        window_->page
+            ? proportional_fit(window_->design_width, window_->design_height, width, height)
+            : fitted_bounds{0, 0, width, height};
     for (TControl* control : controls_) {
         if (control->Align() == alClient) {
-            control->SetBounds(0, 0, width, height);
+            control->SetBounds(kept.left, kept.top, kept.width, kept.height);
         }
     }
 }

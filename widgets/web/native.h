@@ -21,6 +21,9 @@ struct TForm::Impl {
     int element;
     std::string caption;
     bool page = false;
+    // The client size the window was designed with, whose shape the page's picture keeps.
+    int design_width = 0;
+    int design_height = 0;
 
     // The main form becomes the page; the others stay windows over it.
     static void MakePage(TForm* form);
