@@ -9,4 +9,5 @@ build_site "$1"
 status=0
 node tests/web/web_test.mjs "$1/site" "$2" || status=1
 node tests/web/site_test.mjs "$1/site" || status=1
+node tests/web/phone_test.mjs "$1/site" "$2" || status=1
 exit $status
