@@ -66,6 +66,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             f.close()
             raise
 
+    def handle(self):
+        try:
+            super().handle()
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the browser went away before the answer was sent in full
+
     def end_headers(self):
         # A response may differ by the encoding asked for.
         self.send_header("Vary", "Accept-Encoding")
