@@ -1,7 +1,7 @@
 // The desktop's picture for the browser test: draws the cube natively at a given size after a
-// given series of drags, resets and scrambles from a given seed, as the main window does, and writes the pixels as R, G, B, A
-// bytes (the order a canvas reports them). Prints, as JSON, the cell centres of the visible faces
-// and, for each drag, whether it changed the cube.
+// given series of drags, resets and scrambles from a given seed, as the main window does, and
+// writes the pixels as R, G, B, A bytes (the order a canvas reports them). Prints, as JSON, the
+// cell centres of the visible faces and, for each drag, whether it changed the cube.
 //
 //   native_picture <out.rgba> <width> <height>
 //                  [drag x1 y1 x2 y2 | reset | seed s | scramble n]... [--time]
