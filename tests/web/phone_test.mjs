@@ -134,6 +134,11 @@ try {
     // A window over the page: on the screen, scaled the same both ways, reduced only where it
     // would not fit at its size for a finger, with targets for a finger and readable text.
     const judge = async (caption) => {
+      // A tap's click may come a little after the touch ends.
+      await page.waitForFunction((caption) => [...document.querySelectorAll('.form:not(.page)')]
+        .some((x) => x.style.display !== 'none' && x.querySelector('.caption').textContent === caption),
+      {timeout: 5000}, caption).catch(() => {});
+      await settle(page);
       const form = await page.evaluate((caption) => {
         const f = [...document.querySelectorAll('.form:not(.page)')]
           .find((x) => x.style.display !== 'none' && x.querySelector('.caption').textContent === caption);
@@ -183,8 +188,9 @@ try {
       const r = f.querySelector('.close').getBoundingClientRect();
       return {left: r.left, top: r.top, width: r.width, height: r.height};
     }));
-    check(await page.$$eval('.form:not(.page)', (fs) => fs.every((f) => f.style.display === 'none')),
-          `${at}: a tap on the close box closes the help`);
+    const closed = await page.waitForFunction(() => [...document.querySelectorAll('.form:not(.page)')]
+      .every((f) => f.style.display === 'none'), {timeout: 5000}).then(() => true, () => false);
+    check(closed, `${at}: a tap on the close box closes the help`);
 
     // The scramble dialog, and a long scramble cancelled from its progress window.
     await tap(await menuItem('Запутать'));
