@@ -1,5 +1,6 @@
 #include "icon_picture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/cube.h"
@@ -127,4 +128,31 @@ std::vector<std::uint32_t> icon_pixels(int size) {
     }
     const int factor = (96 + size - 1) / size;
     return reduced(drawn_pixels(size * factor), size, factor);
+}
+
+// The hexagon's corners lie on a circle of half its height: a height of 76% of the size keeps
+// them and the frame inside the circle of 80%.
+std::vector<std::uint32_t> maskable_icon_pixels(int size, std::uint32_t background) {
+    if (size <= 0) {
+        return {};
+    }
+    const int inner = std::max(1, size * 76 / 100);
+    const std::vector<std::uint32_t> hexagon = icon_pixels(inner);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * size, background);
+    const int offset = (size - inner) / 2;
+    for (int y = 0; y < inner; ++y) {
+        for (int x = 0; x < inner; ++x) {
+            const std::uint32_t p = hexagon[static_cast<std::size_t>(y) * inner + x];
+            const std::uint32_t alpha = p >> 24;
+            std::uint32_t& out = pixels[static_cast<std::size_t>(y + offset) * size + (x + offset)];
+            std::uint32_t blended = 0xFF000000u;
+            for (int c = 0; c < 3; ++c) {
+                const std::uint32_t front = (p >> (8 * c)) & 0xFFu;
+                const std::uint32_t back = (background >> (8 * c)) & 0xFFu;
+                blended |= ((front * alpha + back * (255 - alpha) + 127) / 255) << (8 * c);
+            }
+            out = blended;
+        }
+    }
+    return pixels;
 }

@@ -17,6 +17,11 @@ cube icon_cube();
 // larger and reduced, so that the cells still show.
 std::vector<std::uint32_t> icon_pixels(int size);
 
+// A size x size picture for launchers that cut icons to their own shape: opaque `background`
+// (0xAARRGGBB) everywhere, with the hexagon inside the central circle of 80% of the size, which
+// every such shape keeps.
+std::vector<std::uint32_t> maskable_icon_pixels(int size, std::uint32_t background);
+
 // The same hexagon as a scalable picture: one polygon per cell, in the design units of the
 // layout, with the frame drawn as the game draws it (a black line on a white one).
 std::string icon_svg();

@@ -48,5 +48,7 @@ template <template <int, int> class Follow> void random_turns(cube& c, int count
 // instructions each names.
 void random_turns_vbmi(cube& c, int count);
 void random_turns_ssse3(cube& c, int count);
+// In WebAssembly only.
+void random_turns_simd128(cube& c, int count);
 
 } // namespace permuted_shuffle

@@ -1,4 +1,4 @@
-// Processors other than x86-64 (and WebAssembly) run the scramble's baseline path only.
+// Processors other than x86-64 and WebAssembly run the scramble's baseline path only.
 
 #include "model/shuffle_path.h"
 

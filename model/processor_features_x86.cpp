@@ -9,6 +9,8 @@ bool processor_runs(shuffle_path path) {
                __builtin_cpu_supports("avx512vbmi");
     case shuffle_path::ssse3_permutes:
         return __builtin_cpu_supports("ssse3");
+    case shuffle_path::simd128_permutes:
+        return false;
     case shuffle_path::cell_turns:
     default:
         return true;

@@ -32,10 +32,29 @@ inline constexpr std::uint64_t mix = 0xE7037ED1A0B428DBu;
 // it, and the top 31 bits are kept. Values depend on the state alone, so a loop that keeps its
 // own copy of the state can compute several ahead.
 inline std::int32_t value_at(std::uint64_t s) {
+    const std::uint64_t t = s ^ mix;
+#ifdef __wasm__
+    // WebAssembly multiplies 64 by 64 bits to 64 only: both halves of the product are put
+    // together from the four 32 x 32-bit products, inline rather than by a call to the compiler's
+    // helper.
+    const std::uint64_t s0 = s & 0xFFFFFFFFu;
+    const std::uint64_t s1 = s >> 32;
+    const std::uint64_t t0 = t & 0xFFFFFFFFu;
+    const std::uint64_t t1 = t >> 32;
+    const std::uint64_t lowest = s0 * t0;
+    const std::uint64_t low_cross = s1 * t0;
+    const std::uint64_t high_cross = s0 * t1;
+    const std::uint64_t middle =
+        (lowest >> 32) + (low_cross & 0xFFFFFFFFu) + (high_cross & 0xFFFFFFFFu);
+    const std::uint64_t high = s1 * t1 + (low_cross >> 32) + (high_cross >> 32) + (middle >> 32);
+    const std::uint64_t low = (lowest & 0xFFFFFFFFu) | (middle << 32);
+    const std::uint64_t mixed = high ^ low;
+#else
     __extension__ using wide = unsigned __int128;
-    const wide product = static_cast<wide>(s) * (s ^ mix);
+    const wide product = static_cast<wide>(s) * t;
     const auto mixed =
         static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
+#endif
     return static_cast<std::int32_t>(mixed >> 33);
 }
 

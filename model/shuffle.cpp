@@ -65,6 +65,13 @@ void cube::shuffle(int count) {
         case shuffle_path::ssse3_permutes:
             permuted_shuffle::random_turns_ssse3(*this, count);
             return;
+        case shuffle_path::simd128_permutes:
+#ifdef __wasm__
+            permuted_shuffle::random_turns_simd128(*this, count);
+            return;
+#else
+            break; // only WebAssembly runs it
+#endif
         case shuffle_path::cell_turns:
             break;
         }

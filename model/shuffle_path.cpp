@@ -9,7 +9,8 @@ shuffle_path in_use = shuffle_path::cell_turns;
 } // namespace
 
 shuffle_path fastest_shuffle_path() {
-    for (const shuffle_path path : {shuffle_path::vbmi_permutes, shuffle_path::ssse3_permutes}) {
+    for (const shuffle_path path : {shuffle_path::vbmi_permutes, shuffle_path::ssse3_permutes,
+                                    shuffle_path::simd128_permutes}) {
         if (processor_runs(path)) {
             return path;
         }

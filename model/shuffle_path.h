@@ -4,9 +4,10 @@
 // run time, and tests force each path in turn.
 
 enum class shuffle_path {
-    cell_turns,     // each turn moves the colours at once; the x86-64 baseline
-    ssse3_permutes, // edges 2 and 3: sixteen SSSE3 byte shuffles per turn
-    vbmi_permutes,  // edges 2 and 3: one AVX-512 VBMI byte permute per turn
+    cell_turns,       // each turn moves the colours at once; the x86-64 baseline
+    ssse3_permutes,   // edges 2 and 3: sixteen SSSE3 byte shuffles per turn
+    vbmi_permutes,    // edges 2 and 3: one AVX-512 VBMI byte permute per turn
+    simd128_permutes, // edges 2 and 3, in WebAssembly: sixteen i8x16.swizzle per turn
 };
 
 // Whether this processor can run the path.

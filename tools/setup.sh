@@ -6,7 +6,7 @@
 play_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins fonts-liberation2)
 test_packages=(libgtest-dev libbenchmark-dev libxcb1-dev xvfb xauth xdotool x11-utils)
 package_check_packages=(desktop-file-utils appstream lintian dpkg-dev file man-db)
-web_packages=(emscripten node-acorn nodejs chromium chromium-driver python3)
+web_packages=(emscripten node-acorn nodejs chromium chromium-driver python3 brotli)
 declare -A package_purpose=(
     [play]="playing"
     [test]="the tests"

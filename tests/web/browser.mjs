@@ -6,9 +6,9 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-// Serves the folder on a free port; resolves to the server process and its address.
-export async function serve(site) {
-  const server = spawn('python3', ['tools/serve_site.py', site, '0'], {stdio: ['ignore', 'pipe', 'inherit']});
+// Serves the folder on the port, or on a free one; resolves to the server process and its address.
+export async function serve(site, port = 0) {
+  const server = spawn('python3', ['tools/serve_site.py', site, String(port)], {stdio: ['ignore', 'pipe', 'inherit']});
   const url = await new Promise((resolve, reject) => {
     server.stdout.on('data', (data) => {
       const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(data));

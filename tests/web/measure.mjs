@@ -1,6 +1,8 @@
-// Figures for the browser version, reported and not judged: the site's size, the time from
-// navigation to the first picture, a full redraw at 1920x1080 against the native one, and
-// screenshots at a desktop size and at a phone size.
+// Figures for the browser version, reported and not judged: the site's size, plain and as
+// brotli and gzip send it, the time from navigation to the first picture on a first visit and on
+// a return (from the service worker's files), a full redraw at 1920x1080 against the native one,
+// the time a scramble of 10 000 000 and of 2 147 483 647 turns takes, and screenshots at a
+// desktop size and at a phone size.
 //
 //   node tests/web/measure.mjs <site folder> <native_picture> <folder for the screenshots>
 import {execFileSync} from 'node:child_process';
@@ -11,29 +13,44 @@ import {launch, serve, settle, watchPictures} from './browser.mjs';
 const [site, tool, shots] = process.argv.slice(2);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-let total = 0;
-for (const name of fs.readdirSync(site)) {
-  const size = fs.statSync(path.join(site, name)).size;
-  total += size;
-  console.log(`${name}: ${size} bytes`);
+const sizes = {plain: 0, br: 0, gz: 0};
+for (const name of fs.readdirSync(site).filter((n) => !/\.(br|gz)$/.test(n))) {
+  const size = (suffix) => fs.existsSync(path.join(site, name + suffix)) ?
+    fs.statSync(path.join(site, name + suffix)).size : null;
+  const plain = size('');
+  sizes.plain += plain;
+  sizes.br += size('.br') ?? plain;
+  sizes.gz += size('.gz') ?? plain;
+  console.log(`${name}: ${plain} bytes` + (size('.br') === null ? '' : `, brotli ${size('.br')}, gzip ${size('.gz')}`));
 }
-console.log(`site: ${total} bytes in all`);
+console.log(`site: ${sizes.plain} bytes in all; sent as brotli ${sizes.br}, as gzip ${sizes.gz}`);
 
 const {server, url} = await serve(site);
 const {browser, close} = await launch();
 try {
-  const loads = [];
-  for (let k = 0; k < 9; k++) {
-    const page = await browser.newPage();
-    await watchPictures(page);
-    await page.setViewport({width: 1280, height: 800});
-    await page.goto(url);
-    await page.waitForFunction(() => window.pictures > 0);
-    loads.push(await page.evaluate(() => window.firstPicture));
-    await page.close();
+  // A first visit: a fresh browser context each time, with nothing kept. A return: the same
+  // context, whose service worker serves the files it kept.
+  const returning = await browser.createBrowserContext();
+  for (const visit of ['first visit', 'return']) {
+    const loads = [];
+    for (let k = 0; k < 9; k++) {
+      const context = visit === 'return' ? returning : await browser.createBrowserContext();
+      const page = await context.newPage();
+      await watchPictures(page);
+      await page.setViewport({width: 1280, height: 800});
+      await page.goto(url);
+      await page.waitForFunction(() => window.pictures > 0);
+      loads.push(await page.evaluate(() => window.firstPicture));
+      if (visit === 'return' && k === 0) {
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      }
+      await page.close();
+      if (context !== returning) await context.close();
+    }
+    console.log(`first picture after navigation, ${visit}: median ${median(loads).toFixed(1)} ms of ` +
+                `${loads.map((t) => t.toFixed(0)).join(', ')}`);
   }
-  console.log(`first picture after navigation: median ${median(loads).toFixed(1)} ms of ` +
-              `${loads.map((t) => t.toFixed(0)).join(', ')}`);
+  await returning.close();
 
   const page = await browser.newPage();
   await watchPictures(page);
@@ -57,6 +74,21 @@ try {
   const nativeRun = JSON.parse(execFileSync(tool, ['/dev/null', redraws.width, redraws.height, '--time'].map(String)));
   console.log(`redraw at ${redraws.width}x${redraws.height}: browser median ${median(redraws.times).toFixed(2)} ms ` +
               `(drawing, conversion and putImageData), native best ${nativeRun.draw_ms.toFixed(2)} ms (drawing)`);
+
+  // Scrambles through the dialog: from OK to the picture after the last turn.
+  for (const count of [10000000, 10000000, 2147483647]) {
+    await page.evaluate(() => document.querySelectorAll('.menu button')[0].click());
+    await settle(page);
+    await page.$eval('.form.modal .spin input', (i) => i.select());
+    await page.keyboard.type(String(count));
+    const took = await page.evaluate(() => new Promise((done) => {
+      const canvas = document.querySelector('canvas');
+      const start = performance.now();
+      canvas.addEventListener('presented', () => done(performance.now() - start), {once: true});
+      [...document.querySelectorAll('.form.modal button')].find((b) => b.textContent === 'OK').click();
+    }));
+    console.log(`scramble of ${count} turns: ${(took / 1000).toFixed(3)} s (${(took * 1e6 / count).toFixed(2)} ns a turn)`);
+  }
   await page.close();
 
   fs.mkdirSync(shots, {recursive: true});
@@ -64,6 +96,7 @@ try {
     ['desktop.png', {width: 1280, height: 800, deviceScaleFactor: 1}, true],
     ['phone.png', {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true}, false],
     ['phone-dialog.png', {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true}, 'dialog'],
+    ['phone-landscape.png', {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true}, false],
   ]) {
     const shot = await browser.newPage();
     await watchPictures(shot);

@@ -1,9 +1,10 @@
 // The desktop's picture for the browser test: draws the cube natively at a given size after a
-// given series of drags and resets, as the main window does, and writes the pixels as R, G, B, A
-// bytes (the order a canvas reports them). Prints, as JSON, the cell centres of the visible faces
-// and, for each drag, whether it changed the cube.
+// given series of drags, resets and scrambles from a given seed, as the main window does, and
+// writes the pixels as R, G, B, A bytes (the order a canvas reports them). Prints, as JSON, the
+// cell centres of the visible faces and, for each drag, whether it changed the cube.
 //
-//   native_picture <out.rgba> <width> <height> [drag x1 y1 x2 y2 | reset]... [--time]
+//   native_picture <out.rgba> <width> <height>
+//                  [drag x1 y1 x2 y2 | reset | seed s | scramble n]... [--time]
 
 #include <chrono>
 #include <cstdint>
@@ -14,7 +15,9 @@
 #include <string>
 
 #include "interact/drag.h"
+#include "interact/turn_phase.h"
 #include "model/cube.h"
+#include "model/random.h"
 #include "model/thecube.h"
 #include "raster/picture_view.h"
 #include "support/cell_centres.h"
@@ -34,7 +37,7 @@ int main(int argc, char* argv[]) {
     if (argc < 4) {
         std::fprintf(stderr,
                      "usage: native_picture <out.rgba> <width> <height> [drag x1 y1 x2 y2 | "
-                     "reset]... [--time]\n");
+                     "reset | seed s | scramble n]... [--time]\n");
         return 2;
     }
     const int width = std::atoi(argv[2]);
@@ -61,6 +64,13 @@ int main(int argc, char* argv[]) {
             changes += std::string(changes.empty() ? "" : ",") +
                        (same_cells(*before, *thecube) ? "false" : "true");
             k += 4;
+        } else if (op == "seed" && k + 1 < argc) {
+            seed_random(std::strtoull(argv[++k], nullptr, 10));
+        } else if (op == "scramble" && k + 1 < argc) {
+            // As the scramble command does once its dialog is confirmed.
+            thecube->shuffle(std::atoi(argv[++k]));
+            phase = 1;
+            draw_cube(thecube);
         } else if (op == "--time") {
             // The best of several full redraws, for the report.
             for (int r = 0; r < 20; ++r) {

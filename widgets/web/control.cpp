@@ -32,7 +32,7 @@ const char* kind_name(Kind kind) {
 } // namespace
 
 Control* frontend::create_control(Window* window, Kind kind, Listener* listener) {
-    auto* control = new Control{0};
+    auto* control = new Control{0, window};
     control->element = dom_control_create(window->element, kind_name(kind), control, listener);
     return control;
 }
@@ -42,8 +42,10 @@ void frontend::destroy_control(Control* control) {
     delete control;
 }
 
+// Bounds are in the window's client area, which on the page stands where page_client puts it.
 void frontend::set_bounds(Control* control, int left, int top, int width, int height) {
-    dom_control_set_bounds(control->element, left, top, width, height);
+    const fitted_bounds client = page_client(control->window);
+    dom_control_set_bounds(control->element, client.left + left, client.top + top, width, height);
 }
 
 void frontend::set_text(Control* control, const std::string& text) {

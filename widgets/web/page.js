@@ -128,6 +128,22 @@ mergeInto(LibraryManager.library, {
     editable: function (el) {
       return el.field.tagName === 'INPUT' || el.field.tagName === 'TEXTAREA';
     },
+    // A window's scale (--fit in the page's style): half as large again on a touch screen, for a
+    // finger, and reduced uniformly where the window would not fit in the viewport otherwise.
+    fit: function (form) {
+      if (form.page || form.style.display === 'none') return;
+      var margin = 8;
+      var view = document.documentElement;
+      var room = Math.min((view.clientWidth - 2 * margin) / form.offsetWidth,
+                          (view.clientHeight - 2 * margin) / form.offsetHeight);
+      var touch = matchMedia('(pointer: coarse)').matches ? 1.5 : 1;
+      form.style.setProperty('--fit', String(Math.min(touch, room)));
+    },
+    fitAll: function () {
+      dom.els.forEach(function (el) {
+        if (el && el.classList.contains('form')) dom.fit(el);
+      });
+    },
   },
 
   dom_form_create__deps: ['$dom'],
@@ -167,6 +183,7 @@ mergeInto(LibraryManager.library, {
     form.style.display = '';
     var resized = function () {
       _web_resized(form.listener);
+      dom.fitAll();
     };
     window.addEventListener('resize', resized);
     var watch = function () {
@@ -193,6 +210,7 @@ mergeInto(LibraryManager.library, {
     if (form.page) return;
     form.client.style.width = w + 'px';
     form.client.style.height = hgt + 'px';
+    dom.fit(form);
   },
   dom_form_client_width__deps: ['$dom'],
   dom_form_client_width: function (h) {
@@ -224,6 +242,7 @@ mergeInto(LibraryManager.library, {
     form.style.display = '';
     // Newest in front.
     if (!form.page) document.body.appendChild(form);
+    dom.fit(form);
   },
   dom_form_hide__deps: ['$dom'],
   dom_form_hide: function (h) {

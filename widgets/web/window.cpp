@@ -2,6 +2,7 @@
 
 #include "widgets/web/dom.h"
 #include "widgets/web/native.h"
+#include "widgets/web/proportional_fit.h"
 
 using frontend::Window;
 
@@ -16,6 +17,7 @@ void frontend::destroy_window(Window* window) {
 
 // The main window fills the browser's window and follows its size and pixel density.
 void frontend::set_main_window(Window* window) {
+    window->page = true;
     dom_form_make_page(window->element);
 }
 
@@ -27,14 +29,25 @@ void frontend::set_caption(Window* window, const std::string& caption) {
 
 // The page's size is the browser window's; only the windows over it take a size of their own.
 void frontend::set_client_size(Window* window, int width, int height) {
+    window->design_width = width;
+    window->design_height = height;
     dom_form_set_client_size(window->element, width, height);
 }
 
+// Below the page's menu bar, the client area is the largest one of the designed client size's
+// shape, centred, with the page's background around it; a window over the page has its own size.
+fitted_bounds page_client(const Window* window) {
+    const int width = dom_form_client_width(window->element);
+    const int height = dom_form_client_height(window->element);
+    return window->page ? proportional_fit(window->design_width, window->design_height, width, height)
+                        : fitted_bounds{0, 0, width, height};
+}
+
 int frontend::client_width(const Window* window) {
-    return dom_form_client_width(window->element);
+    return page_client(window).width;
 }
 int frontend::client_height(const Window* window) {
-    return dom_form_client_height(window->element);
+    return page_client(window).height;
 }
 
 // Windows over the page have a fixed size and stand in its centre.

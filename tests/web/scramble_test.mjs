@@ -1,0 +1,100 @@
+// Scrambles in the browser against the desktop's, in headless chromium: the clock the generator
+// is seeded from is fixed, so the browser's random turns must leave the very cube the desktop's
+// leave from the same seed. A scramble of ten million turns, then one of 2 147 483 647 that shows
+// its progress window and stops at Cancel after the turns the window last counted.
+//
+//   node tests/web/scramble_test.mjs <site folder> <native_picture>
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {canvasPixels, launch, serve, settle, watchPictures} from './browser.mjs';
+
+const [site, tool] = process.argv.slice(2);
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-scramble-test-'));
+let failures = 0;
+
+function check(condition, what) {
+  console.log(`${condition ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!condition) failures++;
+}
+
+function native(width, height, ops) {
+  const out = path.join(scratch, 'native.rgba');
+  execFileSync(tool, [out, width, height, ...ops.flat()].map(String));
+  return fs.readFileSync(out);
+}
+
+// The page's clock in milliseconds; the program seeds its generator with the whole seconds.
+const now = 1765800000000 + 777;
+const seed = Math.floor(now / 1000);
+
+const {server, url} = await serve(site);
+const {browser, close} = await launch();
+const errors = [];
+try {
+  const page = await browser.newPage();
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
+  await page.evaluateOnNewDocument((now) => {
+    Date.now = () => now;
+  }, now);
+  await watchPictures(page);
+  await page.setViewport({width: 640, height: 480, deviceScaleFactor: 1});
+  await page.goto(url);
+  await page.waitForFunction(() => window.pictures > 0);
+  await settle(page);
+  const {width, height} = await canvasPixels(page);
+
+  const scramble = async (count) => {
+    await page.evaluate(() => document.querySelectorAll('.menu button')[0].click());
+    await settle(page);
+    await page.$eval('.form.modal .spin input', (i) => i.select());
+    await page.keyboard.type(String(count));
+    await page.keyboard.press('Enter');
+  };
+  const progressShown = () => page.evaluate(() => [...document.querySelectorAll('.form.modal')]
+    .some((f) => f.style.display !== 'none' && /Сделано поворотов/.test(f.textContent)));
+
+  const before = await page.evaluate(() => window.pictures);
+  await scramble(10000000);
+  await page.waitForFunction((before) => window.pictures > before &&
+    document.querySelectorAll('.form.modal').length === 0, {timeout: 60000}, before);
+  await settle(page);
+  const ops = [['seed', seed], ['scramble', 10000000]];
+  check((await canvasPixels(page)).pixels.equals(native(width, height, ops)),
+        `10 000 000 turns from seed ${seed} leave the desktop's cube`);
+
+  await scramble(2147483647);
+  await page.waitForFunction(() => [...document.querySelectorAll('.form.modal')].some((f) =>
+    f.style.display !== 'none' && /Сделано поворотов/.test(f.textContent)), {timeout: 10000});
+  const shown = await page.$eval('.form.modal .label', (l) => l.textContent);
+  check(/^Сделано поворотов: [\d ]+ из 2 147 483 647$/.test(shown), `the progress window counts the turns: ${shown}`);
+  await new Promise((done) => setTimeout(done, 1000));
+  const later = await page.$eval('.form.modal .label', (l) => l.textContent);
+  check(later !== shown, `the count goes on while the scramble runs: ${later}`);
+  await page.evaluate(() => [...document.querySelectorAll('.form.modal button')]
+    .find((b) => b.textContent === 'Cancel').click());
+  await page.waitForFunction(() => document.querySelectorAll('.form.modal').length === 0, {timeout: 10000});
+  await settle(page);
+  check(!(await progressShown()), 'Cancel closes the progress window');
+  // The window's last count is the number of turns made before Cancel was seen.
+  const last = await page.evaluate(() => [...document.querySelectorAll('.form .label')]
+    .map((l) => l.textContent).find((t) => /^Сделано поворотов/.test(t)));
+  const done = Number(/: ([\d ]+) из/.exec(last)[1].replace(/ /g, ''));
+  check(done > 0 && done < 2147483647, `Cancel stops after ${done} turns`);
+  const stopped = await canvasPixels(page);
+  check(stopped.pixels.equals(native(width, height, [...ops, ['scramble', done]])),
+        `the cube after Cancel is the desktop's after the same ${done} further turns`);
+  await new Promise((done) => setTimeout(done, 300));
+  check((await canvasPixels(page)).pixels.equals(stopped.pixels), 'after Cancel the cube stays');
+} catch (e) {
+  check(false, `the test ran to its end: ${e.stack}`);
+} finally {
+  await close();
+  server.kill();
+  fs.rmSync(scratch, {recursive: true, force: true});
+}
+check(errors.length === 0, `no JavaScript errors in the page${errors.length ? ': ' + errors.join('; ') : ''}`);
+console.log(failures === 0 ? 'all checks passed' : `${failures} checks failed`);
+process.exit(failures === 0 ? 0 : 1);
