@@ -37,7 +37,11 @@ struct storm_options {
     int events = 600;
     int every = 100;
     std::string program = ZORVAN_CUBE;
-    std::string asan = "detect_leaks=1"; // the sanitizer options of the program
+    // The sanitizer options of the program. AddressSanitizer holds freed memory back in a
+    // quarantine of up to 256 MiB before reusing it, which alone would grow the resident memory
+    // by megabytes over a few dozen events: the storm runs without it, so that what it measures
+    // is the program's own memory.
+    std::string asan = "detect_leaks=1:quarantine_size_mb=0";
     std::string command; // how this storm was started, for the replay line
 };
 storm_options options;
@@ -100,6 +104,10 @@ protected:
             }
         }
         ASSERT_NE(main_, 0u) << "the main window did not appear";
+        const std::optional<x_client> first = screen_->Client(main_);
+        ASSERT_TRUE(first.has_value());
+        start_width_ = first->width;
+        start_height_ = first->height;
     }
     void TearDown() override {
         program_.reset();
@@ -291,7 +299,7 @@ protected:
         screen_->Activate(main_);
         screen_->Resize(main_, 1, 1);
         std::this_thread::sleep_for(500ms);
-        screen_->Resize(main_, 490, 330);
+        screen_->Resize(main_, start_width_, start_height_);
         std::this_thread::sleep_for(500ms);
     }
 
@@ -323,28 +331,14 @@ protected:
 
         // A redraw: a new size, and the picture drawn for it.
         const auto [width, height] = events.CheckSize();
-        const auto start = clock_type::now();
-        screen_->Resize(main_, width, height);
-        double took = -1;
-        cube_picture seen;
-        while (clock_type::now() - start < 10s) {
-            const x_image shot = screen_->Grab(main_);
-            if (shot.width == width && shot.height == height) {
-                seen = read_cube_picture(shot);
-                if (seen.Valid()) {
-                    took = std::chrono::duration<double>(clock_type::now() - start).count();
-                    break;
-                }
-            }
-            std::this_thread::sleep_for(5ms);
-        }
-        EXPECT_TRUE(seen.Valid()) << "after " << done << " events the picture at " << width << 'x'
-                                  << height << " shows no valid cube: " << seen.Describe()
-                                  << History();
+        const double took = Redraw(width, height, done);
+        worst_redraw_ = std::max(worst_redraw_, took);
         EXPECT_LE(took, redraw_limit) << "after " << done << " events a redraw took " << took
                                       << " s" << History();
-        worst_redraw_ = std::max(worst_redraw_, took);
 
+        // Memory, compared at one size: the picture and the toolkit's backing store follow it.
+        Redraw(start_width_, start_height_, done);
+        std::this_thread::sleep_for(300ms);
         const long rss = resident_kib(program_->Pid());
         if (baseline_kib_ < 0) {
             baseline_kib_ = rss;
@@ -359,6 +353,27 @@ protected:
         const std::string reports = sanitizer_reports(log_);
         EXPECT_EQ(reports, "") << "after " << done << " events" << History();
         return Alive() && reports.empty();
+    }
+
+    // Resizes the main window's client area and waits for the picture of that size to show a
+    // valid cube; returns the seconds that took, or a large number when it never did.
+    double Redraw(int width, int height, int done) {
+        const auto start = clock_type::now();
+        screen_->Resize(main_, width, height);
+        cube_picture seen;
+        while (clock_type::now() - start < 10s) {
+            const x_image shot = screen_->Grab(main_);
+            if (shot.width == width && shot.height == height) {
+                seen = read_cube_picture(shot);
+                if (seen.Valid()) {
+                    return std::chrono::duration<double>(clock_type::now() - start).count();
+                }
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+        ADD_FAILURE() << "after " << done << " events the picture at " << width << 'x' << height
+                      << " shows no valid cube: " << seen.Describe() << History();
+        return 1e9;
     }
 
     std::string History() const {
@@ -385,6 +400,8 @@ protected:
     std::set<int> pressed_;
     std::set<std::uint32_t> reported_;
     std::deque<std::string> recent_;
+    int start_width_ = 0;
+    int start_height_ = 0;
     long baseline_kib_ = -1;
     double worst_redraw_ = 0;
 };
