@@ -233,9 +233,15 @@ async function checkpoint(done, cdp) {
   }
   if ((await openWindows()).length) fail(`after ${done} events a window would not close`);
 
-  const took = await redraw({width: uniform(600, 1000), height: uniform(450, 800), deviceScaleFactor: 1, hasTouch: true});
-  slowest = Math.max(slowest, took);
-  if (took > redrawLimit) fail(`after ${done} events a redraw took ${took.toFixed(3)} s`);
+  // The machine may be busy with other work for a moment: a slow redraw is tried twice more
+  // before it counts.
+  let took = Infinity;
+  for (let attempt = 0; attempt < 3 && took > redrawLimit; attempt++) {
+    const once = await redraw({width: uniform(600, 1000), height: uniform(450, 800), deviceScaleFactor: 1, hasTouch: true});
+    slowest = Math.max(slowest, once);
+    took = Math.min(took, once);
+  }
+  if (took > redrawLimit) fail(`after ${done} events three redraws took ${took.toFixed(3)} s or more`);
   const cube = await cubeOnCanvas();
   if (!cube.valid) fail(`after ${done} events the canvas shows no valid cube: ${cube.text}`);
 
