@@ -3,9 +3,11 @@
 // actions), and checked at checkpoints: alive, no sanitizer report, no error box, a valid cube,
 // a prompt redraw and bounded memory.
 //
-//   desktop_storm [--seed N] [--events N] [--every N] [--long] [--program PATH] [--asan OPTIONS]
+//   desktop_storm [--seed N] [--events N] [--every N] [--long] [--minutes M] [--program PATH]
+//                 [--asan OPTIONS]
 //
-// It prints its seed and the command that replays it. --long runs 100000 events.
+// It prints its seed and the command that replays it. --long runs 100000 events; --minutes stops
+// sooner, after the checkpoint that follows so many minutes.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -36,6 +38,7 @@ struct storm_options {
     std::uint64_t seed = 0;
     int events = 600;
     int every = 100;
+    double minutes = 0; // when more than 0: no new events after so long
     std::string program = ZORVAN_CUBE;
     // The sanitizer options of the program. AddressSanitizer holds freed memory back in a
     // quarantine of up to 256 MiB before reusing it, which alone would grow the resident memory
@@ -418,7 +421,8 @@ TEST_F(DesktopStorm, LeavesTheProgramAliveWithAValidCubeAndBoundedMemory) {
     const auto start = clock_type::now();
     ASSERT_TRUE(Checkpoint(0, events));
     int done = 0;
-    while (done < options.events) {
+    const auto until = start + std::chrono::duration<double>(options.minutes * 60);
+    while (done < options.events && (options.minutes <= 0 || clock_type::now() < until)) {
         const storm_event e = events.Next();
         Remember(std::to_string(done) + ": " + e.Describe());
         Run(e);
@@ -427,7 +431,8 @@ TEST_F(DesktopStorm, LeavesTheProgramAliveWithAValidCubeAndBoundedMemory) {
             ADD_FAILURE() << "the program ended after " << done << " events" << History();
             break;
         }
-        if (done % options.every == 0 || done == options.events) {
+        if (done % options.every == 0 || done == options.events ||
+            (options.minutes > 0 && clock_type::now() >= until)) {
             if (!Checkpoint(done, events)) {
                 break;
             }
@@ -458,6 +463,8 @@ int main(int argc, char** argv) {
             options.events = std::stoi(argv[++k]);
         } else if (a == "--every" && has_value) {
             options.every = std::max(1, std::stoi(argv[++k]));
+        } else if (a == "--minutes" && has_value) {
+            options.minutes = std::stod(argv[++k]);
         } else if (a == "--long") {
             options.events = 100000;
             options.every = 1000;
@@ -467,7 +474,7 @@ int main(int argc, char** argv) {
             options.asan = argv[++k];
         } else {
             std::fprintf(stderr,
-                         "usage: %s [--seed N] [--events N] [--every N] [--long] [--program P] [--asan O]\n",
+                         "usage: %s [--seed N] [--events N] [--every N] [--long] [--minutes M] [--program P] [--asan O]\n",
                          argv[0]);
             return 2;
         }
