@@ -217,6 +217,7 @@ async function memory(cdp) {
 let baseline = null;
 let slowest = 0;
 async function checkpoint(done, cdp) {
+  if (page.url() !== url) throw new Error(`after ${done} events the page is ${page.url()}, not the game`);
   for (const b of held) await page.mouse.up({button: b});
   held.clear();
   if (errors.length) fail(`after ${done} events the page reported errors: ${errors.splice(0).join('; ')}`);
@@ -308,7 +309,8 @@ try {
     if (done % every === 0 || done === total) await checkpoint(done, cdp);
   }
 } catch (e) {
-  fail(`the storm ran to its end: ${e.stack}`);
+  const where = page ? ` (the page: ${page.url()}, ${await page.evaluate(() => document.documentElement.outerHTML.slice(0, 300)).catch(() => '?')})` : '';
+  fail(`the storm ran to its end: ${e.stack}${where}`);
 } finally {
   await close();
   server.kill();
