@@ -16,7 +16,8 @@ constexpr bool own_allocator = false;
 #endif
 
 // The pixels of a picture of this size, freed when it goes.
-void picture(int width, int height, const std::function<void()>& meanwhile = [] {}) {
+void picture(
+    int width, int height, const std::function<void()>& meanwhile = [] {}) {
     TBitmap bitmap;
     bitmap.SetWidth(width);
     bitmap.SetHeight(height);

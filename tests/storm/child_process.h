@@ -8,10 +8,10 @@
 #include <vector>
 
 struct child_options {
-    std::string display;                   // DISPLAY for the child; empty: unset
-    std::vector<std::string> environment;  // NAME=value pairs added to the storm's own
-    std::string output;                    // file for its standard output and error; empty: none
-    int closed_in_child = -1;              // a descriptor of ours the child must not hold
+    std::string display;                  // DISPLAY for the child; empty: unset
+    std::vector<std::string> environment; // NAME=value pairs added to the storm's own
+    std::string output;                   // file for its standard output and error; empty: none
+    int closed_in_child = -1;             // a descriptor of ours the child must not hold
 };
 
 class ChildProcess {

@@ -36,9 +36,9 @@ std::uint32_t commonest_around(const x_image& shot, int top, layout_pos p) {
             ++counts[shot.At(x, y)];
         }
     }
-    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-               return a.second < b.second;
-           })->first;
+    return std::max_element(counts.begin(), counts.end(),
+                            [](auto& a, auto& b) { return a.second < b.second; })
+        ->first;
 }
 
 } // namespace
@@ -78,9 +78,9 @@ cube_picture read_cube_picture(const x_image& window) {
             for (int j = 0; j < 3; ++j) {
                 const std::uint32_t seen =
                     commonest_around(window, top, cell_centre(face_quads[f], 3, i, j));
-                const auto* face = std::find_if(
-                    std::begin(cube::solved_colours), std::end(cube::solved_colours),
-                    [&](TColor c) { return rgb_of(c) == seen; });
+                const auto* face =
+                    std::find_if(std::begin(cube::solved_colours), std::end(cube::solved_colours),
+                                 [&](TColor c) { return rgb_of(c) == seen; });
                 if (face == std::end(cube::solved_colours)) {
                     ++result.unknown;
                 } else {

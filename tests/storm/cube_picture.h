@@ -9,9 +9,9 @@
 #include "x_screen.h"
 
 struct cube_picture {
-    bool found = false;            // the window showed a picture large enough to read
-    std::array<int, 6> counts{};   // cells of each solved colour, faces 0 to 5
-    int unknown = 0;               // cells of no face colour
+    bool found = false;          // the window showed a picture large enough to read
+    std::array<int, 6> counts{}; // cells of each solved colour, faces 0 to 5
+    int unknown = 0;             // cells of no face colour
     bool Valid() const;
     std::string Describe() const;
 };

@@ -341,8 +341,8 @@ protected:
             worst_redraw_ = std::max(worst_redraw_, once);
             took = std::min(took, once);
         }
-        EXPECT_LE(took, redraw_limit) << "after " << done << " events three redraws took "
-                                      << took << " s or more" << History();
+        EXPECT_LE(took, redraw_limit) << "after " << done << " events three redraws took " << took
+                                      << " s or more" << History();
 
         // Memory, compared at one size: the picture and the toolkit's backing store follow it.
         Redraw(start_width_, start_height_, done);
@@ -474,7 +474,8 @@ int main(int argc, char** argv) {
             options.asan = argv[++k];
         } else {
             std::fprintf(stderr,
-                         "usage: %s [--seed N] [--events N] [--every N] [--long] [--minutes M] [--program P] [--asan O]\n",
+                         "usage: %s [--seed N] [--events N] [--every N] [--long] [--minutes M] "
+                         "[--program P] [--asan O]\n",
                          argv[0]);
             return 2;
         }

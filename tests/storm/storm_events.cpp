@@ -7,8 +7,8 @@ namespace {
 
 // The keys the player may press: the dialogs' keys, the menu key, the arrows, digits and letters.
 const std::array<const char*, 16> named_keys = {
-    "Return", "Escape", "Tab",   "space", "Alt_L", "Up",        "Down",  "Left",
-    "Right",  "KP_Enter", "BackSpace", "minus", "Home", "ISO_Left_Tab", "Delete", "End"};
+    "Return", "Escape",   "Tab",       "space", "Alt_L", "Up",           "Down",   "Left",
+    "Right",  "KP_Enter", "BackSpace", "minus", "Home",  "ISO_Left_Tab", "Delete", "End"};
 
 const char* action_name(storm_action a) {
     switch (a) {

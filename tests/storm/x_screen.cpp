@@ -130,12 +130,12 @@ x_image XScreen::Grab(std::uint32_t id) {
     if (!client || !client->viewable || client->width <= 0 || client->height <= 0) {
         return {};
     }
-    reply_ptr<xcb_get_image_reply_t> reply{xcb_get_image_reply(
-        connection_,
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, id, 0, 0,
-                      static_cast<std::uint16_t>(client->width),
-                      static_cast<std::uint16_t>(client->height), ~0u),
-        nullptr)};
+    reply_ptr<xcb_get_image_reply_t> reply{
+        xcb_get_image_reply(connection_,
+                            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, id, 0, 0,
+                                          static_cast<std::uint16_t>(client->width),
+                                          static_cast<std::uint16_t>(client->height), ~0u),
+                            nullptr)};
     const std::size_t count = std::size_t(client->width) * client->height;
     if (!reply || std::size_t(xcb_get_image_data_length(reply.reply)) < count * 4) {
         return {};
@@ -206,8 +206,7 @@ void XScreen::Activate(std::uint32_t id) {
 void XScreen::Resize(std::uint32_t id, int width, int height) {
     const std::uint32_t size[] = {static_cast<std::uint32_t>(width),
                                   static_cast<std::uint32_t>(height)};
-    xcb_configure_window(connection_, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
-                         size);
+    xcb_configure_window(connection_, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
     xcb_flush(connection_);
 }
 
