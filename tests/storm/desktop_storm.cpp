@@ -208,7 +208,11 @@ protected:
             add({"key", "Return"});
             break;
         case storm_action::minimise:
-            screen_->Minimise(main_);
+            if (const std::vector<x_client> open = Secondaries(); e.secondary && !open.empty()) {
+                screen_->Minimise(open.back().id);
+            } else {
+                screen_->Minimise(main_);
+            }
             break;
         case storm_action::maximise:
             screen_->Maximise(main_, true);
@@ -216,6 +220,9 @@ protected:
         case storm_action::restore:
             screen_->Maximise(main_, false);
             screen_->Activate(main_);
+            if (const std::vector<x_client> open = Secondaries(); e.secondary && !open.empty()) {
+                screen_->Activate(open.back().id);
+            }
             break;
         case storm_action::resize:
             screen_->Resize(main_, e.width, e.height);

@@ -76,6 +76,10 @@ std::string storm_event::Describe() const {
     case storm_action::resize:
         out << ' ' << width << 'x' << height;
         break;
+    case storm_action::minimise:
+    case storm_action::restore:
+        out << (secondary ? " secondary" : " main");
+        break;
     default:
         break;
     }
@@ -138,10 +142,12 @@ storm_event StormEvents::Next() {
         e.steps = Uniform(0, 3); // scramble, reset, random turns, help
     } else if (roll < 920) {
         e.action = storm_action::minimise;
+        e.secondary = Uniform(0, 1) == 0;
     } else if (roll < 940) {
         e.action = storm_action::maximise;
     } else if (roll < 960) {
         e.action = storm_action::restore;
+        e.secondary = Uniform(0, 1) == 0;
     } else if (roll < 985) {
         e.action = storm_action::resize;
         // Tiny sizes as often as ordinary ones.

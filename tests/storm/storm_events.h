@@ -17,9 +17,10 @@ enum class storm_action {
     key,             // `key` pressed and released
     hold_key,        // `key` held down for `milliseconds`
     menu,            // the menu bar by keyboard: Alt, Right `steps` times, Enter
-    minimise,        // the main window
+    minimise,        // the main window, or with `secondary` the newest other window
     maximise,        // the main window
-    restore,         // the main window: out of minimised or maximised, raised and focused
+    restore,         // the main window out of maximised, then it and with `secondary` the newest
+                     // other window out of minimised, raised and focused
     resize,          // the main window's client area to `width` x `height`
     close_secondary, // the close request to the newest secondary window
 };
@@ -40,6 +41,7 @@ struct storm_event {
     int steps = 0;
     int width = 0;
     int height = 0;
+    bool secondary = false;
     int pause_ms = 0; // before the next event
 
     std::string Describe() const;
