@@ -10,11 +10,13 @@
 // sooner, after the checkpoint that follows so many minutes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <random>
 #include <fstream>
 #include <iostream>
 #include <set>
