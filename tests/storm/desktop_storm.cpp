@@ -16,9 +16,9 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <random>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
