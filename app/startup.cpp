@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/memory_return.h"
 #include "app/unit1.h"
 #include "widgets/application.h"
 #include "widgets/display.h"
@@ -14,6 +15,7 @@ void create_windows() {
 }
 
 int run_game(int argc, char* argv[]) {
+    return_large_blocks_when_freed();
     if (!screen_available()) {
         std::fprintf(stderr, "%s\n", no_display_message);
         return 1;

@@ -69,6 +69,16 @@ try {
   sameAsNative(shown, solved, 'start-up');
   check(shown.width === 800, 'the picture fills the width of the window');
 
+  // A sideways swipe over the menu bar, where the picture does not take the touch: the browser's
+  // swipe back would leave the game.
+  const address = page.url();
+  await page.touchscreen.touchStart(230, 10);
+  await page.touchscreen.touchMove(500, 12);
+  await page.touchscreen.touchMove(736, 12);
+  await page.touchscreen.touchEnd();
+  await new Promise((done) => setTimeout(done, 300));
+  check(page.url() === address, 'a sideways swipe over the menu bar stays on the page');
+
   // Drags. The native program finds, from the solved cube, a drag the phase-1 rule admits (an
   // outer layer clockwise) and one it refuses; then the middle slice that may follow.
   const c = solved.centres;
