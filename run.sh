@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the game if needed and starts it; with --web [--port N], builds the browser version and
-# serves it on 127.0.0.1 instead.
+# serves it on 127.0.0.1 instead; with --windows, builds the Windows program and starts it under
+# Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 usage() {
-    echo "usage: ./run.sh [--web [--port N]]   (N: a port from 1 to 65535, 8000 by default)" >&2
+    echo "usage: ./run.sh [--web [--port N] | --windows]   (N: a port from 1 to 65535, 8000 by default)" >&2
     exit 2
 }
 
@@ -26,6 +27,27 @@ if [ "${1:-}" = "--web" ]; then
     exec python3 tools/serve_site.py build-web/site "$port"
 fi
 
+no_display() {
+    echo "No display to open the window on: start ./run.sh from a desktop session, or under a virtual one with: xvfb-run ./run.sh" >&2
+    exit 1
+}
+
+if [ "${1:-}" = "--windows" ]; then
+    [ $# -eq 1 ] || usage
+    . tools/setup.sh
+    ensure_packages play windows
+    if [ -f build-windows/CMakeCache.txt ]; then
+        configure build-windows cmake --preset windows
+    else
+        configure build-windows cmake --preset windows -DBUILD_TESTING=OFF
+    fi
+    cmake --build build-windows --target zorvan_cube
+    [ -n "${DISPLAY:-}" ] || no_display
+    # Wine keeps its Windows folder in the build folder, apart from the user's own.
+    export WINEPREFIX="$PWD/build-windows/wineprefix" WINEDEBUG=-all
+    exec wine build-windows/zorvan_cube.exe
+fi
+
 . tools/setup.sh
 ensure_packages play
 # A first configure here builds the game alone; once test.sh has configured the folder with its
@@ -37,8 +59,5 @@ else
 fi
 cmake --build --preset game
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display to open the window on: start ./run.sh from a desktop session, or under a virtual one with: xvfb-run ./run.sh" >&2
-    exit 1
-fi
+[ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || no_display
 exec build/zorvan_cube "$@"

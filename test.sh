@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Builds the game and runs every test twice: in the normal build and under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer; then builds the Windows program and tests it under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/setup.sh
 . tools/web.sh
-ensure_packages play test package_check web
+ensure_packages play test package_check web windows
 ensure_web_test_modules
 
 configure build cmake --preset release -DBUILD_TESTING=ON -DCUBE_BENCHMARKS=ON
 cmake --workflow --preset release
 configure build-asan cmake --preset asan
 cmake --workflow --preset asan
+configure build-windows cmake --preset windows -DBUILD_TESTING=ON
+cmake --workflow --preset windows

@@ -7,11 +7,14 @@ play_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins fonts-liberation2)
 test_packages=(libgtest-dev libbenchmark-dev libxcb1-dev xvfb xauth xdotool x11-utils openbox)
 package_check_packages=(desktop-file-utils appstream lintian dpkg-dev file man-db)
 web_packages=(emscripten node-acorn nodejs chromium chromium-driver python3 brotli)
+windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine wixl
+    msitools)
 declare -A package_purpose=(
     [play]="playing"
     [test]="the tests"
     [package_check]="checking the installed files and the Debian package"
     [web]="the browser version and its test"
+    [windows]="the Windows program, its installer and its tests under Wine"
 )
 
 package_installed() {
@@ -19,8 +22,8 @@ package_installed() {
 }
 
 # ensure_packages <purpose>...: installs the packages of those purposes (play, test,
-# package_check, web) that dpkg does not list as installed, after one line that names them and
-# what they are for; a second call installs nothing.
+# package_check, web, windows) that dpkg does not list as installed, after one line that names
+# them and what they are for; a second call installs nothing.
 ensure_packages() {
     local missing=() reasons=() purpose p
     for purpose in "$@"; do

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,10 +21,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "interact/drag.h"
 #include "model/cube.h"
+#include "model/thecube.h"
+#include "raster/bitmap.h"
 #include "raster/picture_view.h"
 #include "support/cell_centres.h"
 #include "support/face_quads.h"
+#include "view/draw.h"
 #include "view/layout.h"
 
 namespace {
@@ -102,12 +108,23 @@ QColor colour_of(TColor c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
+// The program to start: the desktop's, or another build of the game started by a launcher, as
+// CUBE_E2E_LAUNCHER and CUBE_E2E_PROGRAM name them (the Windows program under Wine).
+std::vector<std::string> program_command() {
+    const char* launcher = std::getenv("CUBE_E2E_LAUNCHER");
+    const char* program = std::getenv("CUBE_E2E_PROGRAM");
+    if (launcher != nullptr && program != nullptr) {
+        return {launcher, program};
+    }
+    return {ZORVAN_CUBE};
+}
+
 class ProgramOnX : public testing::Test {
 protected:
     void SetUp() override {
         StartDisplay();
         ASSERT_FALSE(display_.empty()) << "no display could be started";
-        program_ = std::make_unique<Child>(std::vector<std::string>{ZORVAN_CUBE}, display_);
+        program_ = std::make_unique<Child>(program_command(), display_);
         const auto found = Shell(std::string("timeout 30 ") + XDOTOOL +
                                  " search --sync --onlyvisible --name '^Кубик Зорвана$'");
         ASSERT_TRUE(found.has_value()) << "the window did not appear";
@@ -222,6 +239,112 @@ protected:
         return true;
     }
 
+    // Keys or pointer actions for xdotool, sent to the display.
+    bool Xdotool(const std::string& actions) {
+        return Shell(std::string(XDOTOOL) + " " + actions).has_value();
+    }
+
+    // The id of a visible window of that title once it shows, or empty.
+    std::string WaitForWindow(const std::string& title) {
+        const auto found = Shell(std::string("timeout 30 ") + XDOTOOL +
+                                 " search --sync --onlyvisible --name '^" + title + "$'");
+        return found ? found->substr(0, found->find('\n')) : std::string();
+    }
+
+    // Whether no visible window of that title is left within a limit.
+    bool WaitForNoWindow(const std::string& title) {
+        for (int k = 0; k < 100; ++k) {
+            if (!Shell(std::string(XDOTOOL) + " search --onlyvisible --name '^" + title + "$'")) {
+                return true;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
+
+    // Chooses the menu command at that place in the menu bar, counted from the first.
+    bool Choose(int command) {
+        std::string keys = "key alt sleep 0.3";
+        for (int k = 0; k < command; ++k) {
+            keys += " key Right sleep 0.2";
+        }
+        return Xdotool(keys + " key Return");
+    }
+
+    // The colour each cell shows, as the colours' index in the solved cube; -1 for a colour that
+    // is none of them.
+    static std::vector<int> Cells(const QImage& shot) {
+        const int top = PictureTop(shot);
+        std::vector<int> cells;
+        for (int f = 0; f < 6; ++f) {
+            for (int i = 0; i < 3; ++i) {
+                for (int j = 0; j < 3; ++j) {
+                    int found = -1;
+                    for (int c = 0; c < 6; ++c) {
+                        if (Commonest(shot, top, cell_centre(face_quads[f], 3, i, j),
+                                      cube::solved_colours[c])) {
+                            found = c;
+                        }
+                    }
+                    cells.push_back(found);
+                }
+            }
+        }
+        return cells;
+    }
+
+    // A cube the picture can show: every colour on nine cells.
+    static bool Valid(const std::vector<int>& cells) {
+        for (int c = 0; c < 6; ++c) {
+            if (std::count(cells.begin(), cells.end(), c) != 9) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The picture below the menu bar against the game's own drawing of the cube at that size:
+    // the number of pixels that differ.
+    static int PixelsApart(const QImage& shot, const cube& c) {
+        const int top = PictureTop(shot);
+        const int width = shot.width();
+        const int height = shot.height() - top;
+        TPictureView native(width, height);
+        view_image = &native;
+        scale_layout();
+        draw_cube(&c);
+        view_image = nullptr;
+        const TBitmap& bitmap = *native.Picture()->Bitmap();
+        int apart = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (colour_of(bitmap.GetPixel(x, y)).rgb() != shot.pixelColor(x, top + y).rgb()) {
+                    ++apart;
+                }
+            }
+        }
+        // The layout goes back to the window's design size for the other checks.
+        TPictureView design(picture_width, picture_height);
+        view_image = &design;
+        scale_layout();
+        view_image = nullptr;
+        return apart;
+    }
+
+    // Grabs until the picture is the game's drawing of the cube, or until a limit; the last
+    // count of differing pixels.
+    int GrabUntilDrawn(const cube& c) {
+        int apart = -1;
+        for (int k = 0; k < 40 && apart != 0; ++k) {
+            const QImage shot = Grab();
+            apart = shot.isNull() ? -1 : PixelsApart(shot, c);
+            if (apart != 0) {
+                std::this_thread::sleep_for(100ms);
+            }
+        }
+        return apart;
+    }
+
     std::string display_;
     std::unique_ptr<Child> xvfb_;
     std::unique_ptr<Child> program_;
@@ -268,6 +391,140 @@ TEST_F(ProgramOnX, ShowsTheSolvedCubeAndTurnsTheTopLayerByADrag) {
             }
         }
     }
+}
+
+TEST_F(ProgramOnX, ThePictureIsTheGamesOwnDrawingPixelForPixel) {
+    EXPECT_EQ(GrabUntilDrawn(cube(3, cube::mode_standard)), 0);
+}
+
+// Each drag as the game itself takes it: a layer turn, which marks the slices due next; a refused
+// drag; the middle slice that is due; the whole cube turned from one face to another.
+TEST_F(ProgramOnX, DragsTurnTheCubeAsTheGameDoes) {
+    const cube solved(3, cube::mode_standard);
+    const QImage first = GrabShowing(solved);
+    ASSERT_FALSE(first.isNull());
+    const int top = PictureTop(first);
+    struct drag {
+        layout_pos from, to;
+        bool turns;
+    };
+    const drag drags[] = {
+        {cell_centre(quad_left, 3, 0, 2), cell_centre(quad_left, 3, 0, 0), true},
+        {cell_centre(quad_left, 3, 0, 0), cell_centre(quad_left, 3, 2, 2), false},
+        {cell_centre(quad_left, 3, 0, 1), cell_centre(quad_left, 3, 2, 1), true},
+        {cell_centre(quad_left, 3, 1, 1), cell_centre(quad_right, 3, 1, 1), true},
+    };
+    delete thecube;
+    thecube = new cube(3, cube::mode_standard);
+    for (const drag& d : drags) {
+        const cube before = *thecube;
+        interpret_drag(d.from.x, d.from.y, d.to.x, d.to.y);
+        EXPECT_EQ(std::memcmp(before.cells, thecube->cells, sizeof before.cells) != 0, d.turns);
+        const auto at = [&](layout_pos p) {
+            return " --window " + window_ + " " + std::to_string(p.x) + " " +
+                   std::to_string(top + p.y);
+        };
+        const layout_pos half{(d.from.x + d.to.x) / 2, (d.from.y + d.to.y) / 2};
+        ASSERT_TRUE(Xdotool("mousemove" + at(d.from) + " mousedown 1 mousemove" + at(half) +
+                            " mousemove" + at(d.to) + " mouseup 1"));
+        EXPECT_EQ(GrabUntilDrawn(*thecube), 0)
+            << "after the drag from " << d.from.x << ", " << d.from.y;
+    }
+    delete thecube;
+    thecube = nullptr;
+}
+
+// The four commands, in their order in the menu bar, chosen from the keyboard.
+TEST_F(ProgramOnX, TheFourMenuCommandsScrambleResetTurnAndHelp) {
+    const cube solved(3, cube::mode_standard);
+    ASSERT_EQ(GrabUntilDrawn(solved), 0);
+
+    ASSERT_TRUE(Choose(0));
+    ASSERT_FALSE(WaitForWindow("Запутать").empty());
+    ASSERT_TRUE(Xdotool("key Return")); // 10000 turns, the dialog's first count
+    ASSERT_TRUE(WaitForNoWindow("Запутать"));
+    std::this_thread::sleep_for(500ms);
+    std::vector<int> cells = Cells(Grab());
+    EXPECT_TRUE(Valid(cells));
+    EXPECT_NE(PixelsApart(Grab(), solved), 0);
+
+    ASSERT_TRUE(Choose(1));
+    EXPECT_EQ(GrabUntilDrawn(solved), 0);
+
+    // Random turns: the first comes a second later; switched off, the cube keeps still.
+    ASSERT_TRUE(Choose(2));
+    std::this_thread::sleep_for(2500ms);
+    cells = Cells(Grab());
+    EXPECT_TRUE(Valid(cells));
+    EXPECT_NE(PixelsApart(Grab(), solved), 0);
+    ASSERT_TRUE(Choose(2));
+    std::this_thread::sleep_for(1500ms);
+    const QImage stopped = Grab();
+    std::this_thread::sleep_for(2000ms);
+    EXPECT_EQ(Grab(), stopped);
+
+    ASSERT_TRUE(Choose(3));
+    EXPECT_FALSE(WaitForWindow("Справка").empty());
+}
+
+// The scramble dialog from the keyboard: Esc changes nothing; a count typed into its field and
+// confirmed with Enter turns the cube that many times.
+TEST_F(ProgramOnX, TheScrambleDialogTakesEscAndATypedCount) {
+    const cube solved(3, cube::mode_standard);
+    ASSERT_EQ(GrabUntilDrawn(solved), 0);
+    ASSERT_TRUE(Choose(0));
+    ASSERT_FALSE(WaitForWindow("Запутать").empty());
+    ASSERT_TRUE(Xdotool("key Escape"));
+    ASSERT_TRUE(WaitForNoWindow("Запутать"));
+    EXPECT_EQ(GrabUntilDrawn(solved), 0);
+
+    ASSERT_TRUE(Choose(0));
+    ASSERT_FALSE(WaitForWindow("Запутать").empty());
+    // OK, Cancel, then the field, whose text Tab selects.
+    ASSERT_TRUE(Xdotool("key Tab sleep 0.2 key Tab sleep 0.2 type 25"));
+    ASSERT_TRUE(Xdotool("sleep 0.2 key Return"));
+    ASSERT_TRUE(WaitForNoWindow("Запутать"));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(Valid(Cells(Grab())));
+    EXPECT_NE(PixelsApart(Grab(), solved), 0);
+}
+
+// A count that takes a while shows its progress in a window of its own, whose Cancel stops it
+// with the cube as the turns so far left it.
+TEST_F(ProgramOnX, ALongScrambleShowsItsProgressAndCancels) {
+    ASSERT_TRUE(Choose(0));
+    const std::string dialog = WaitForWindow("Запутать");
+    ASSERT_FALSE(dialog.empty());
+    ASSERT_TRUE(Xdotool("key Tab sleep 0.2 key Tab sleep 0.2 type 2000000000"));
+    ASSERT_TRUE(Xdotool("sleep 0.2 key Return"));
+    std::string progress;
+    for (int k = 0; k < 100 && (progress.empty() || progress == dialog); ++k) {
+        progress = WaitForWindow("Запутать");
+        if (progress == dialog) {
+            std::this_thread::sleep_for(100ms);
+        }
+    }
+    ASSERT_FALSE(progress.empty());
+    ASSERT_NE(progress, dialog);
+    ASSERT_TRUE(Xdotool("sleep 0.5 key Escape"));
+    EXPECT_TRUE(WaitForNoWindow("Запутать"));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(Valid(Cells(Grab())));
+}
+
+// A resized window draws the cube anew at its new size.
+TEST_F(ProgramOnX, AResizedWindowDrawsAtItsNewSize) {
+    ASSERT_TRUE(Xdotool("windowsize " + window_ + " 640 420"));
+    const cube solved(3, cube::mode_standard);
+    int apart = -1;
+    for (int k = 0; k < 40 && apart != 0; ++k) {
+        const QImage shot = Grab();
+        apart = shot.width() == 640 ? PixelsApart(shot, solved) : -1;
+        if (apart != 0) {
+            std::this_thread::sleep_for(100ms);
+        }
+    }
+    EXPECT_EQ(apart, 0);
 }
 
 TEST_F(ProgramOnX, TheCloseBoxEndsTheProgramWithCodeZero) {
@@ -360,7 +617,9 @@ TEST_P(SecondaryWindow, BelongsToTheMainWindow) {
 INSTANTIATE_TEST_SUITE_P(
     FromTheMenu, SecondaryWindow,
     testing::Values(secondary_window{"Запутать", "key alt sleep 0.3 key Return", true},
-                    secondary_window{"Справка", "key alt sleep 0.3 key Left sleep 0.3 key Return",
+                    secondary_window{"Справка",
+                                     "key alt sleep 0.3 key Right sleep 0.2 key Right sleep 0.2 "
+                                     "key Right sleep 0.2 key Return",
                                      false}),
     [](const testing::TestParamInfo<secondary_window>& info) {
         return info.param.fixed_size ? std::string("ScrambleDialog") : std::string("HelpWindow");

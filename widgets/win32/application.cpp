@@ -1,0 +1,137 @@
+// The application, its message loop and the error box, over the Windows API.
+
+#include "widgets/win32/native.h"
+
+namespace {
+
+bool quitting = false;
+
+// Enter, Esc and Tab act on the window as a whole: the game decides what Enter and Esc do, and
+// Tab walks the window's tab order. A drop-down list that is open keeps its own keys.
+bool window_key(const MSG& message) {
+    if (message.message != WM_KEYDOWN) {
+        return false;
+    }
+    const WPARAM key = message.wParam;
+    if (key != VK_RETURN && key != VK_ESCAPE && key != VK_TAB) {
+        return false;
+    }
+    frontend::Window* window = window_of(GetAncestor(message.hwnd, GA_ROOT));
+    if (window == nullptr) {
+        return false;
+    }
+    frontend::Control* focus = control_of(GetFocus());
+    if (focus != nullptr && focus->kind == frontend::Kind::select &&
+        SendMessageW(focus->hwnd, CB_GETDROPPEDSTATE, 0, 0) != 0) {
+        return false;
+    }
+    if (key == VK_TAB) {
+        const auto& order = window->tab_order;
+        if (order.empty()) {
+            return true;
+        }
+        const bool back = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+        std::size_t at = order.size();
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            if (order[k] == focus) {
+                at = k;
+            }
+        }
+        for (std::size_t step = 1; step <= order.size(); ++step) {
+            const std::size_t start = at == order.size() ? (back ? 0 : order.size() - 1) : at;
+            const std::size_t next = back ? (start + order.size() * 2 - step) % order.size()
+                                          : (start + step) % order.size();
+            HWND target = order[next]->hwnd;
+            if (IsWindowVisible(target) && IsWindowEnabled(target)) {
+                frontend::focus(order[next]); // a field's text comes selected, to be typed over
+                break;
+            }
+        }
+        return true;
+    }
+    window->listener->KeyPressed(key == VK_RETURN ? frontend::Key::enter : frontend::Key::escape,
+                                 focus);
+    return true;
+}
+
+// Handles one message; the quit message ends the loop that run keeps.
+void handle(const MSG& message) {
+    if (message.message == WM_QUIT) {
+        quitting = true;
+    } else if (!window_key(message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+} // namespace
+
+std::wstring widen(const std::string& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                        length);
+    return wide;
+}
+
+std::string narrow(const std::wstring& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), length,
+                        nullptr, nullptr);
+    return utf8;
+}
+
+void frontend::start(int&, char**) {
+    static const bool registered = [] {
+        INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                      ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
+        InitCommonControlsEx(&controls);
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        register_window_class(instance);
+        register_picture_class(instance);
+        return true;
+    }();
+    (void)registered;
+    quitting = false;
+}
+
+void frontend::stop() {}
+
+void frontend::run() {
+    while (!quitting) {
+        process_events(true);
+    }
+}
+
+void frontend::quit() {
+    PostQuitMessage(0);
+}
+
+// Waits, when asked, until a message comes, then handles every message that is waiting.
+void frontend::process_events(bool wait) {
+    MSG message;
+    if (wait && !PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+        WaitMessage();
+    }
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        handle(message);
+    }
+}
+
+bool frontend::has_display() {
+    return true;
+}
+
+void frontend::show_error(const std::string& message) {
+    HWND owner = GetActiveWindow();
+    MessageBoxW(owner, widen(message).c_str(), L"Кубик Зорвана", MB_OK | MB_ICONERROR);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The Windows front end's objects behind the front-end handles, and what its files share.
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "widgets/frontend.h"
+
+// Texts cross the Windows API as UTF-16.
+std::wstring widen(const std::string& text);
+std::string narrow(const std::wstring& text);
+
+struct frontend::Window {
+    HWND hwnd = nullptr;
+    Listener* listener = nullptr;
+    MenuBar* menu = nullptr;
+    std::vector<Control*> controls;
+    std::vector<Control*> tab_order;
+    Control* default_button = nullptr;
+    Control* cancel_button = nullptr;
+    // Until the window asks for its own, the face and size that the program's windows use.
+    std::wstring font_name = L"MS Sans Serif";
+    int font_pixels = 11;
+    HFONT font = nullptr;
+    bool fixed_size = false;
+    bool owned = false;
+    bool centre = false;
+    bool centred = false;
+    bool modal = false;
+    // The windows that this one disabled while it is modal.
+    std::vector<HWND> disabled;
+};
+
+struct frontend::Control {
+    Window* window = nullptr;
+    Kind kind = Kind::label;
+    HWND hwnd = nullptr;
+    // The spin edit's arrow buttons.
+    HWND arrows = nullptr;
+    Listener* listener = nullptr;
+    // In the window's units; placed at the window's DPI.
+    int left = 0, top = 0, width = 0, height = 0;
+    // A height of its own, or 0 for the window's font.
+    int font_pixels = 0;
+    HFONT font = nullptr;
+    // The picture's pixels, as last presented.
+    const std::uint32_t* pixels = nullptr;
+    int pixels_width = 0, pixels_height = 0;
+};
+
+struct frontend::Command {
+    MenuBar* bar = nullptr;
+    UINT id = 0;
+    Listener* listener = nullptr;
+};
+
+struct frontend::MenuBar {
+    Window* window = nullptr;
+    HMENU menu = nullptr;
+    std::vector<Command*> commands;
+};
+
+// The window's device pixels per unit: 1 at 96 dots per inch.
+double window_scale(HWND hwnd);
+int scaled(HWND hwnd, int units);
+// Places the control at the window's current scale and gives it its font.
+void place_control(frontend::Control* control);
+// Makes the window's fonts for its current scale and gives them to its controls.
+void refresh_fonts(frontend::Window* window);
+// The control that a window handle belongs to, if it is one of ours.
+frontend::Control* control_of(HWND hwnd);
+frontend::Window* window_of(HWND hwnd);
+
+// The window classes, registered at start.
+void register_window_class(HINSTANCE instance);
+void register_picture_class(HINSTANCE instance);
+extern const wchar_t* const window_class_name;
+extern const wchar_t* const picture_class_name;
+
+// Menu commands by their identifier.
+frontend::Command* command_by_id(UINT id);

@@ -1,0 +1,322 @@
+// Top-level windows: a menu bar, a client area holding the controls, and modal showing that
+// disables the program's other windows.
+
+#include <algorithm>
+#include <cmath>
+
+#include "widgets/win32/native.h"
+
+using frontend::Window;
+
+const wchar_t* const window_class_name = L"ZorvanCubeWindow";
+
+namespace {
+
+constexpr DWORD sizeable_style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD dialog_style = WS_CAPTION | WS_SYSMENU | WS_DLGFRAME | WS_CLIPCHILDREN;
+
+// A window that belongs to another is not minimised apart from it.
+DWORD style_of(const Window* window) {
+    const DWORD style = window->fixed_size ? dialog_style : sizeable_style;
+    return window->owned ? style & ~static_cast<DWORD>(WS_MINIMIZEBOX) : style;
+}
+
+// Every top-level window of the program, for modal showing.
+std::vector<Window*>& windows() {
+    static std::vector<Window*> all;
+    return all;
+}
+
+void centre_on_screen(Window* window) {
+    if (!window->centre || window->centred) {
+        return;
+    }
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window->hwnd, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    RECT frame;
+    GetWindowRect(window->hwnd, &frame);
+    const RECT& work = monitor.rcWork;
+    const int left = work.left + ((work.right - work.left) - (frame.right - frame.left)) / 2;
+    const int top = work.top + ((work.bottom - work.top) - (frame.bottom - frame.top)) / 2;
+    SetWindowPos(window->hwnd, nullptr, left, std::max<int>(top, work.top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    window->centred = true;
+}
+
+// A command of the menu, a button pressed, a field left: each goes to its own listener.
+void command(Window* window, WPARAM wparam, LPARAM lparam) {
+    const UINT id = LOWORD(wparam);
+    const UINT code = HIWORD(wparam);
+    if (lparam == 0) {
+        if (code == 0) {
+            if (frontend::Command* chosen = command_by_id(id)) {
+                chosen->listener->Command();
+            }
+        }
+        return;
+    }
+    frontend::Control* control = control_of(reinterpret_cast<HWND>(lparam));
+    if (control == nullptr || control->window != window) {
+        return;
+    }
+    if (control->kind == frontend::Kind::button && code == BN_CLICKED) {
+        control->listener->Click();
+    } else if (control->kind == frontend::Kind::spin && code == EN_KILLFOCUS) {
+        control->listener->FocusLost();
+    }
+}
+
+LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    Window* window = window_of(hwnd);
+    if (window == nullptr) {
+        return DefWindowProcW(hwnd, message, wparam, lparam);
+    }
+    switch (message) {
+    case WM_COMMAND:
+        command(window, wparam, lparam);
+        return 0;
+    case WM_NOTIFY: {
+        // The spin edit's arrows step the number through the game, not by themselves.
+        const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+        if (header->code == UDN_DELTAPOS) {
+            for (frontend::Control* control : window->controls) {
+                if (control->arrows == header->hwndFrom) {
+                    const auto* delta = reinterpret_cast<const NMUPDOWN*>(lparam);
+                    control->listener->KeyPressed(
+                        delta->iDelta < 0 ? frontend::Key::up : frontend::Key::down, control);
+                    return 1;
+                }
+            }
+        }
+        break;
+    }
+    case WM_SIZE:
+        if (wparam != SIZE_MINIMIZED) {
+            window->listener->Resized();
+        }
+        return 0;
+    case WM_CLOSE:
+        window->listener->CloseRequested();
+        return 0;
+    case WM_DPICHANGED: {
+        const auto* suggested = reinterpret_cast<const RECT*>(lparam);
+        refresh_fonts(window);
+        for (frontend::Control* control : window->controls) {
+            place_control(control);
+        }
+        SetWindowPos(hwnd, nullptr, suggested->left, suggested->top,
+                     suggested->right - suggested->left, suggested->bottom - suggested->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        for (frontend::Control* control : window->controls) {
+            if (control->kind == frontend::Kind::picture) {
+                control->listener->ScaleChanged();
+            }
+        }
+        return 0;
+    }
+    case WM_ERASEBKGND: {
+        RECT area;
+        GetClientRect(hwnd, &area);
+        FillRect(reinterpret_cast<HDC>(wparam), &area, GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+void fit_frame(Window* window, int width, int height) {
+    RECT frame{0, 0, scaled(window->hwnd, width), scaled(window->hwnd, height)};
+    AdjustWindowRectExForDpi(&frame, style_of(window), window->menu != nullptr, 0,
+                             GetDpiForWindow(window->hwnd));
+    SetWindowPos(window->hwnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace
+
+void register_window_class(HINSTANCE instance) {
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof window_class;
+    window_class.lpfnWndProc = window_procedure;
+    window_class.hInstance = instance;
+    window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    window_class.hIconSm = window_class.hIcon;
+    window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
+    window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    window_class.lpszClassName = window_class_name;
+    RegisterClassExW(&window_class);
+}
+
+Window* window_of(HWND hwnd) {
+    for (Window* window : windows()) {
+        if (window->hwnd == hwnd) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+double window_scale(HWND hwnd) {
+    return GetDpiForWindow(hwnd) / 96.0;
+}
+
+int scaled(HWND hwnd, int units) {
+    return static_cast<int>(std::lround(units * window_scale(hwnd)));
+}
+
+void refresh_fonts(Window* window) {
+    if (window->font_pixels > 0) {
+        HFONT old = window->font;
+        window->font =
+            CreateFontW(-scaled(window->hwnd, window->font_pixels), 0, 0, 0, FW_NORMAL, FALSE,
+                        FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                        DEFAULT_QUALITY, DEFAULT_PITCH, window->font_name.c_str());
+        for (frontend::Control* control : window->controls) {
+            place_control(control);
+        }
+        if (old != nullptr) {
+            DeleteObject(old);
+        }
+    }
+}
+
+Window* frontend::create_window(Listener* listener) {
+    auto* window = new Window;
+    window->listener = listener;
+    window->hwnd =
+        CreateWindowExW(0, window_class_name, L"", sizeable_style, CW_USEDEFAULT, CW_USEDEFAULT,
+                        400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    windows().push_back(window);
+    refresh_fonts(window);
+    return window;
+}
+
+void frontend::destroy_window(Window* window) {
+    if (window->modal) {
+        end_modal(window);
+    }
+    std::erase(windows(), window);
+    DestroyWindow(window->hwnd);
+    if (window->font != nullptr) {
+        DeleteObject(window->font);
+    }
+    delete window;
+}
+
+void frontend::set_main_window(Window*) {}
+
+// An owned window stays above its owner and goes with it.
+void frontend::set_window_owner(Window* window, Window* owner) {
+    SetWindowLongPtrW(window->hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner->hwnd));
+    window->owned = true;
+    set_fixed_size(window, window->fixed_size);
+}
+
+void frontend::set_caption(Window* window, const std::string& caption) {
+    SetWindowTextW(window->hwnd, widen(caption).c_str());
+}
+
+void frontend::set_client_size(Window* window, int width, int height) {
+    fit_frame(window, width, height);
+}
+
+int frontend::client_width(const Window* window) {
+    RECT area;
+    GetClientRect(window->hwnd, &area);
+    return static_cast<int>(std::lround(area.right / window_scale(window->hwnd)));
+}
+
+int frontend::client_height(const Window* window) {
+    RECT area;
+    GetClientRect(window->hwnd, &area);
+    return static_cast<int>(std::lround(area.bottom / window_scale(window->hwnd)));
+}
+
+void frontend::set_fixed_size(Window* window, bool fixed) {
+    const int width = client_width(window);
+    const int height = client_height(window);
+    window->fixed_size = fixed;
+    SetWindowLongPtrW(
+        window->hwnd, GWL_STYLE,
+        static_cast<LONG_PTR>(style_of(window) |
+                              (GetWindowLongPtrW(window->hwnd, GWL_STYLE) & WS_VISIBLE)));
+    SetWindowPos(window->hwnd, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    fit_frame(window, width, height);
+}
+
+void frontend::set_screen_centre(Window* window) {
+    window->centre = true;
+}
+
+void frontend::set_window_font(Window* window, const std::string& name, int pixels) {
+    window->font_name = widen(name);
+    window->font_pixels = pixels;
+    refresh_fonts(window);
+}
+
+// Tab visits the controls in this order; the first of them that can take the focus gets it
+// when the window is first shown.
+void frontend::set_tab_order(Window* window, std::span<Control* const> controls) {
+    window->tab_order.assign(controls.begin(), controls.end());
+    HWND after = HWND_TOP;
+    for (Control* control : controls) {
+        SetWindowPos(control->hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        after = control->hwnd;
+    }
+}
+
+frontend::Control* frontend::focused_control(const Window* window) {
+    Control* focus = control_of(GetFocus());
+    return focus != nullptr && focus->window == window ? focus : nullptr;
+}
+
+void frontend::show_window(Window* window) {
+    centre_on_screen(window);
+    ShowWindow(window->hwnd, IsIconic(window->hwnd) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(window->hwnd);
+    centre_on_screen(window);
+}
+
+void frontend::hide_window(Window* window) {
+    ShowWindow(window->hwnd, SW_HIDE);
+}
+
+bool frontend::window_visible(const Window* window) {
+    return IsWindowVisible(window->hwnd) != FALSE;
+}
+
+// The other windows are disabled, so their input is refused rather than kept for later.
+void frontend::begin_modal(Window* window) {
+    if (window->modal) {
+        show_window(window);
+        return;
+    }
+    window->modal = true;
+    for (Window* other : windows()) {
+        if (other != window && IsWindowEnabled(other->hwnd)) {
+            EnableWindow(other->hwnd, FALSE);
+            window->disabled.push_back(other->hwnd);
+        }
+    }
+    show_window(window);
+}
+
+void frontend::end_modal(Window* window) {
+    if (!window->modal) {
+        hide_window(window);
+        return;
+    }
+    window->modal = false;
+    // Enabled before the window hides, so that the activation goes back to them.
+    for (HWND other : window->disabled) {
+        if (window_of(other) != nullptr) {
+            EnableWindow(other, TRUE);
+        }
+    }
+    window->disabled.clear();
+    hide_window(window);
+}
