@@ -15,10 +15,10 @@
 #include <string>
 
 #include "interact/drag.h"
-#include "interact/turn_phase.h"
 #include "model/cube.h"
 #include "model/random.h"
 #include "model/thecube.h"
+#include "model/turn_phase.h"
 #include "raster/picture_view.h"
 #include "support/cell_centres.h"
 #include "support/face_quads.h"
