@@ -19,8 +19,8 @@ struct MenuBar;
 struct Command;
 struct Timer;
 
-// The kinds of control a window holds. The browser's page builds each kind from a table keyed
-// by these numbers (control_kinds in page.js).
+// The kinds of control a window holds. The browser's page builds each kind from its table
+// control_kinds, keyed by the names widgets/web/control.cpp gives these.
 enum class Kind : int { label = 0, button = 1, spin = 2, select = 3, memo = 4, picture = 5 };
 
 // The keys a window or a field acts on.

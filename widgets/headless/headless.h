@@ -76,7 +76,7 @@ namespace headless {
 const std::vector<frontend::Window*>& windows();
 const std::vector<frontend::Timer*>& timers();
 const std::vector<std::string>& error_boxes();
-// Whether the front end's event loop runs, and whether the program asked it to end.
+// Whether the program asked the event loop to end.
 bool quit_asked();
 // Forgets the error boxes and the steps not yet taken, for the next test.
 void reset();
