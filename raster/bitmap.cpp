@@ -13,18 +13,27 @@ int TBitmap::Height() const {
     return height_;
 }
 
-// Rebuilds the store for a new size; the rows are copied one by one because the row length may
-// change, and whatever is new starts black.
-static std::vector<std::uint32_t> resized(const std::vector<std::uint32_t>& old, int old_width,
-                                          int old_height, int width, int height) {
-    std::vector<std::uint32_t> fresh(static_cast<std::size_t>(width) * height, to_pixel(clBlack));
-    const int keep_width = std::min(old_width, width);
-    const int keep_height = std::min(old_height, height);
-    for (int y = 0; y < keep_height; ++y) {
-        const auto* from = old.data() + static_cast<std::size_t>(y) * old_width;
-        std::copy_n(from, keep_width, fresh.data() + static_cast<std::size_t>(y) * width);
+// Moves the rows to their places for a new row length within the one store, which keeps its
+// largest size: resizing allocates nothing once the picture has been that large, and never holds
+// two pictures' pixels at once but while the store grows. Whatever is new starts black.
+static void rewidth(std::vector<std::uint32_t>& pixels, int old_width, int width, int height) {
+    const std::uint32_t black = to_pixel(clBlack);
+    if (width > old_width) {
+        pixels.resize(static_cast<std::size_t>(width) * height, black);
+        // Rows move towards the end: the last first, so that none is overwritten before it moves.
+        for (int y = height - 1; y >= 0; --y) {
+            auto* from = pixels.data() + static_cast<std::size_t>(y) * old_width;
+            auto* to = pixels.data() + static_cast<std::size_t>(y) * width;
+            std::copy_backward(from, from + old_width, to + old_width);
+            std::fill(to + old_width, to + width, black);
+        }
+    } else {
+        for (int y = 0; y < height; ++y) {
+            const auto* from = pixels.data() + static_cast<std::size_t>(y) * old_width;
+            std::copy(from, from + width, pixels.data() + static_cast<std::size_t>(y) * width);
+        }
+        pixels.resize(static_cast<std::size_t>(width) * height);
     }
-    return fresh;
 }
 
 void TBitmap::SetWidth(int width) {
@@ -32,7 +41,7 @@ void TBitmap::SetWidth(int width) {
     canvas_->Record(TCanvasOp::SetWidth, width);
     if (width == width_)
         return;
-    pixels_ = resized(pixels_, width_, height_, width, height_);
+    rewidth(pixels_, width_, width, height_);
     width_ = width;
     Changed();
 }

@@ -73,6 +73,37 @@ INSTANTIATE_TEST_SUITE_P(Sizes, bitmap_resize_test,
                                            resize_case{5, 6}, resize_case{2, 2}, resize_case{8, 9},
                                            resize_case{0, 4}, resize_case{5, 0}));
 
+// A resize between two large pictures must not hold both pictures' pixels at once: a heap that
+// never shrinks (the browser's) would keep the peak for good.
+TEST(bitmap_test, ResizingWithinTheLargestSizeSoFarKeepsItsStore) {
+    TBitmap bitmap;
+    bitmap.SetWidth(300);
+    bitmap.SetHeight(200);
+    const std::uint32_t* store = bitmap.Pixels();
+    for (const resize_case size : {resize_case{299, 200}, resize_case{300, 150},
+                                   resize_case{120, 190}, resize_case{300, 200}}) {
+        bitmap.SetWidth(size.width);
+        bitmap.SetHeight(size.height);
+        EXPECT_EQ(bitmap.Pixels(), store) << size.width << "x" << size.height;
+    }
+}
+
+TEST(bitmap_test, PixelsGrownBackAfterShrinkingAreBlack) {
+    TBitmap bitmap;
+    bitmap.SetWidth(5);
+    bitmap.SetHeight(4);
+    paint_numbered(bitmap);
+    bitmap.SetWidth(3);
+    bitmap.SetHeight(2);
+    bitmap.SetWidth(5);
+    bitmap.SetHeight(4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x) {
+            const TColor kept = x < 3 && y < 2 ? static_cast<TColor>(1 + x + 100 * y) : clBlack;
+            EXPECT_EQ(bitmap.GetPixel(x, y), kept) << x << "," << y;
+        }
+}
+
 TEST(bitmap_test, NegativeSizesBecomeEmpty) {
     TBitmap bitmap;
     bitmap.SetWidth(-4);
