@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
             // As the scramble command does once its dialog is confirmed.
             thecube->shuffle(std::atoi(argv[++k]));
             phase = 1;
-            draw_cube(thecube);
+            draw_cube(view, thecube);
         } else if (op == "--time") {
             // The best of several full redraws, for the report.
             for (int r = 0; r < 20; ++r) {
