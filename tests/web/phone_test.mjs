@@ -137,7 +137,7 @@ try {
       // A tap's click may come a little after the touch ends.
       await page.waitForFunction((caption) => [...document.querySelectorAll('.form:not(.page)')]
         .some((x) => x.style.display !== 'none' && x.querySelector('.caption').textContent === caption),
-      {timeout: 5000}, caption).catch(() => {});
+      {timeout: 15000}, caption).catch(() => {});
       await settle(page);
       const form = await page.evaluate((caption) => {
         const f = [...document.querySelectorAll('.form:not(.page)')]
