@@ -201,9 +201,15 @@ async function redraw(size) {
   const start = performance.now();
   viewport = size;
   await page.setViewport(size);
-  const width = Math.ceil(size.width * size.deviceScaleFactor - 1e-6);
-  await page.waitForFunction((b, w) => window.pictures > b && document.querySelector('canvas').width === w,
-    {polling: 'raf', timeout: 10000}, before, width);
+  // The picture keeps its shape inside the page: drawn anew at the device pixels of the size
+  // it is now shown at.
+  await page.waitForFunction((b) => {
+    const canvas = document.querySelector('canvas');
+    const shown = canvas.getBoundingClientRect();
+    return window.pictures > b && shown.width > 0 &&
+      Math.abs(canvas.width - shown.width * devicePixelRatio) < 1 &&
+      Math.abs(canvas.height - shown.height * devicePixelRatio) < 1;
+  }, {polling: 'raf', timeout: 10000}, before);
   return (performance.now() - start) / 1000;
 }
 
