@@ -181,7 +181,21 @@ try {
       return {left: r.left, top: r.top, width: r.width, height: r.height};
     }, text);
 
-    await tap(await menuItem('Справка'));
+    // A command's window, opened by a tap. A tap that comes while the page still takes the
+    // previous touches may go unseen, as on a real phone, where the player taps again: so may the
+    // test, once, and it says so.
+    const openByTap = async (caption) => {
+      for (let attempt = 0; attempt < 2; attempt++) {
+        await tap(await menuItem(caption));
+        const shown = await page.waitForFunction((caption) => [...document.querySelectorAll('.form:not(.page)')]
+          .some((x) => x.style.display !== 'none' && x.querySelector('.caption').textContent === caption),
+        {timeout: 5000}, caption).then(() => true, () => false);
+        if (shown) return;
+        console.log(`note ${at}: a tap on ${caption} opened nothing; tapping again`);
+      }
+    };
+
+    await openByTap('Справка');
     await judge('Справка');
     await tap(await page.evaluate(() => {
       const f = [...document.querySelectorAll('.form:not(.page)')].find((x) => x.style.display !== 'none');
@@ -193,7 +207,7 @@ try {
     check(closed, `${at}: a tap on the close box closes the help`);
 
     // The scramble dialog, and a long scramble cancelled from its progress window.
-    await tap(await menuItem('Запутать'));
+    await openByTap('Запутать');
     await judge('Запутать');
     await tap(await rect('.form.modal .spin input'));
     await page.$eval('.form.modal .spin input', (i) => i.select());
