@@ -2,7 +2,7 @@
 # installer_test.sh <msi> <wxs> <build folder>: under Wine, the installer puts the program and its
 # Start-menu shortcut in place for the user and lists it among the installed programs; the
 # installed program starts; a newer version replaces it in place; removal leaves nothing behind.
-# WINE, WIXL, XVFB_RUN, XDOTOOL and WINEPREFIX come from the environment.
+# WINE, WINESERVER, WIXL, XVFB_RUN, XDOTOOL and WINEPREFIX come from the environment.
 set -uo pipefail
 msi=$1 wxs=$2 build=$3
 failures=0
@@ -24,13 +24,16 @@ installed() {
     "$WINE" uninstaller --list 2>/dev/null | tr -d '\r' | grep "Zorvan's Cube"
 }
 
+"$WINESERVER" -k 2>/dev/null
 "$WINE" msiexec /x "$msi" /qn >/dev/null 2>&1 # whatever an earlier run left
 "$WINE" msiexec /i "$msi" /qn || fail "msiexec /i failed"
 [ -f "$program" ] || fail "no program at $program"
 [ -f "$shortcut" ] || fail "no shortcut at $shortcut"
 [ "$(installed | wc -l)" -eq 1 ] || fail "not listed once among the installed programs: [$(installed)]"
 
-# The installed program starts and shows its window.
+# The installed program starts and shows its window, on a display of its own: the Wine processes
+# left from the installer, or from a display already gone, are ended first.
+"$WINESERVER" -k 2>/dev/null
 started=$("$XVFB_RUN" -a bash -c '
     "$WINE" "$1" >/dev/null 2>&1 &
     program=$!
