@@ -345,6 +345,20 @@ protected:
         return apart;
     }
 
+    // Grabs until the picture shows something other than that cube, for up to ten seconds; a busy
+    // machine may be slow to take a command and to draw.
+    QImage GrabUntilChangedFrom(const cube& c) {
+        QImage shot;
+        for (int k = 0; k < 100; ++k) {
+            shot = Grab();
+            if (!shot.isNull() && PixelsApart(shot, c) != 0) {
+                break;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        return shot;
+    }
+
     std::string display_;
     std::unique_ptr<Child> xvfb_;
     std::unique_ptr<Child> program_;
@@ -443,20 +457,18 @@ TEST_F(ProgramOnX, TheFourMenuCommandsScrambleResetTurnAndHelp) {
     ASSERT_FALSE(WaitForWindow("Запутать").empty());
     ASSERT_TRUE(Xdotool("key Return")); // 10000 turns, the dialog's first count
     ASSERT_TRUE(WaitForNoWindow("Запутать"));
-    std::this_thread::sleep_for(500ms);
-    std::vector<int> cells = Cells(Grab());
-    EXPECT_TRUE(Valid(cells));
-    EXPECT_NE(PixelsApart(Grab(), solved), 0);
+    QImage shot = GrabUntilChangedFrom(solved);
+    EXPECT_TRUE(Valid(Cells(shot)));
+    EXPECT_NE(PixelsApart(shot, solved), 0);
 
     ASSERT_TRUE(Choose(1));
     EXPECT_EQ(GrabUntilDrawn(solved), 0);
 
     // Random turns: the first comes a second later; switched off, the cube keeps still.
     ASSERT_TRUE(Choose(2));
-    std::this_thread::sleep_for(2500ms);
-    cells = Cells(Grab());
-    EXPECT_TRUE(Valid(cells));
-    EXPECT_NE(PixelsApart(Grab(), solved), 0);
+    shot = GrabUntilChangedFrom(solved);
+    EXPECT_TRUE(Valid(Cells(shot)));
+    EXPECT_NE(PixelsApart(shot, solved), 0);
     ASSERT_TRUE(Choose(2));
     std::this_thread::sleep_for(1500ms);
     const QImage stopped = Grab();
