@@ -1,23 +1,11 @@
 #pragma once
-// The generator behind randbelow, inline so that the scramble loop draws without a call,
-// and the seam through which tests make it yield values of their choosing.
+// The generator behind randbelow, inline so that the scramble loop draws without a call.
 
 #include <cstdint>
 
-// Values that draws take in turn while the script is installed, instead of the generator's.
-struct random_script {
-    const std::int32_t* values; // each 0 .. 2^31-1
-    int count;
-    int used = 0; // draws made while installed; past `count` the generator's values are used
-};
-
-// Installs a script for the draws that follow; nullptr gives the generator back.
-void install_random_script(random_script* script);
-
 namespace random_detail {
+// The generator's whole state. Seeding sets it; tests set it to repeat a sequence.
 extern std::uint64_t state;
-extern random_script* script;
-std::int32_t scripted_draw();
 } // namespace random_detail
 
 namespace wyrand {
@@ -64,8 +52,5 @@ inline std::int32_t value_at(std::uint64_t s) {
 // to 128-bit multiplication), keeping the top 31 bits. Its short path from state to value lets
 // the random turns start each turn's moves early.
 inline std::int32_t draw_random() {
-    if (random_detail::script != nullptr) [[unlikely]] {
-        return random_detail::scripted_draw();
-    }
     return wyrand::value_at(random_detail::state += wyrand::step);
 }

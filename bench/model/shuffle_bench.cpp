@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "model/cube.h"
+#include "model/fast_shuffle/shuffle_path.h"
 #include "model/random.h"
-#include "model/shuffle_path.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "cube_cells.h"
 #include "model/cube.h"
 #include "model/random.h"
+#include "model/random_layer_turns.h"
 #include "model/random_source.h"
 #include "scripted_draws.h"
 
@@ -16,7 +17,6 @@ constexpr std::int32_t top = INT32_MAX; // the largest value the generator yield
 
 // The tests that look at many of the generator's values start it from a fixed state instead of the
 // clock (seed_random), so that a failure repeats; the seed goes into every failure message.
-// (random_detail::state is the seam random_source.h leaves for tests.)
 void start_generator_at(std::uint64_t seed) {
     random_detail::state = seed;
 }
@@ -41,20 +41,30 @@ TEST(RandBelow, IsTheDrawnValueModuloN) {
         {INT_MIN, top, top},
         {INT_MAX, top, 0},
         {INT_MAX, top - 1, top - 1},
+        {0, top, 0},
     };
     for (const example& e : examples) {
-        const scripted_draws draws({e.drawn});
-        EXPECT_EQ(randbelow(e.n), e.expected) << "randbelow(" << e.n << ") of " << e.drawn;
-        EXPECT_EQ(draws.used(), 1);
+        EXPECT_EQ(remainder_below(e.drawn, e.n), e.expected)
+            << "randbelow(" << e.n << ") of " << e.drawn;
     }
 }
 
-TEST(RandBelow, OfZeroIsZeroAndDrawsNothing) {
-    const scripted_draws draws({5, 6});
-    EXPECT_EQ(randbelow(0), 0);
-    EXPECT_EQ(draws.used(), 0);
-    EXPECT_EQ(randbelow(7), 5);
-    EXPECT_EQ(draws.used(), 1);
+// Each call draws one value of the generator, the one a twin started from the same state draws,
+// and gives its remainder; randbelow(0) draws nothing.
+TEST(RandBelow, DrawsOneValueAndGivesItsRemainder) {
+    const std::uint64_t seed = 0x1234ABCDu;
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    start_generator_at(seed);
+    for (const int n : {1, 2, 3, 7, 50, 199, -3, INT_MAX}) {
+        const std::uint64_t before = random_detail::state;
+        const int value = randbelow(INT_MIN); // the value itself
+        const std::uint64_t after = random_detail::state;
+        random_detail::state = before;
+        EXPECT_EQ(randbelow(n), remainder_below(value, n)) << "randbelow(" << n << ")";
+        EXPECT_EQ(random_detail::state, after) << "randbelow(" << n << ")";
+        EXPECT_EQ(randbelow(0), 0);
+        EXPECT_EQ(random_detail::state, after) << "randbelow(0) drew";
+    }
 }
 
 TEST(RandBelow, GeneratorCoversEveryRemainderEvenly) {
@@ -138,24 +148,28 @@ TEST(Shuffle, DrawsAxisThenCountThenLayer) {
                                         << e.drawn[0] << ", " << e.drawn[1] << ", " << e.drawn[2]);
         const auto shuffled = labelled_cube(e.n, e.mode);
         const auto expected = labelled_cube(e.n, e.mode);
-        {
-            const scripted_draws draws(e.drawn);
-            shuffled->shuffle(1);
-            EXPECT_EQ(draws.used(), 3);
-        }
+        scripted_draws draws(e.drawn);
+        random_layer_turns(*shuffled, 1, draws);
+        EXPECT_EQ(draws.used(), 3);
         apply_turn(*expected, e.axis, e.count, e.layer);
         EXPECT_EQ(first_difference(*shuffled, *expected), "");
     }
 }
 
 TEST(Shuffle, CountOfZeroOrLessDrawsNothingAndChangesNothing) {
-    for (const int count : {0, -5, INT_MIN}) {
-        const auto c = labelled_cube(3, cube::mode_standard);
-        const auto start = labelled_cube(3, cube::mode_standard);
-        const scripted_draws draws({0, 100, 200});
-        c->shuffle(count);
-        EXPECT_EQ(draws.used(), 0) << count;
-        EXPECT_EQ(first_difference(*c, *start), "") << count;
+    for (const int n : {3, 4}) {
+        for (const int count : {0, -5, INT_MIN}) {
+            SCOPED_TRACE(testing::Message() << "n=" << n << " count " << count);
+            const auto c = labelled_cube(n, cube::mode_standard);
+            const auto start = labelled_cube(n, cube::mode_standard);
+            start_generator_at(99);
+            c->shuffle(count);
+            EXPECT_EQ(random_detail::state, 99u);
+            scripted_draws draws({0, 100, 200});
+            random_layer_turns(*c, count, draws);
+            EXPECT_EQ(draws.used(), 0);
+            EXPECT_EQ(first_difference(*c, *start), "");
+        }
     }
 }
 
@@ -180,15 +194,11 @@ TEST(Shuffle, MakesOneTurnPerThreeDrawsAsRandBelowWouldChooseIt) {
             const auto shuffled = labelled_cube(n, mode, sentinel);
             const auto twin = labelled_cube(n, mode, other_sentinel);
             const auto expected = labelled_cube(n, mode);
-            {
-                const scripted_draws draws(values);
-                shuffled->shuffle(turns);
-                EXPECT_EQ(draws.used(), 3 * turns);
-            }
-            {
-                const scripted_draws draws(values);
-                twin->shuffle(turns);
-            }
+            scripted_draws draws(values);
+            random_layer_turns(*shuffled, turns, draws);
+            EXPECT_EQ(draws.used(), 3 * turns);
+            scripted_draws twin_draws(values);
+            random_layer_turns(*twin, turns, twin_draws);
             const int largest = mode == cube::mode_band_step ? 4 * n - 1 : 3;
             for (int t = 0; t < turns; ++t) {
                 const int* v = &values[static_cast<std::size_t>(3 * t)];

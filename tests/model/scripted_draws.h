@@ -1,25 +1,25 @@
 #pragma once
-// Makes the generator yield given values for as long as the object lives.
+// A source of draws that yields given values, in turn, for the random turns to take instead of
+// the generator's.
 
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
-
-#include "model/random_source.h"
 
 class scripted_draws {
 public:
-    explicit scripted_draws(std::vector<std::int32_t> values)
-        : values(std::move(values)), script{this->values.data(),
-                                            static_cast<int>(this->values.size())} {
-        install_random_script(&script);
-    }
-    ~scripted_draws() { install_random_script(nullptr); }
-    scripted_draws(const scripted_draws&) = delete;
-    scripted_draws& operator=(const scripted_draws&) = delete;
+    explicit scripted_draws(std::vector<std::int32_t> values) : values(std::move(values)) {}
 
-    int used() const { return script.used; }
+    std::int32_t operator()() {
+        if (used_ >= values.size()) {
+            throw std::out_of_range("more draws than the script holds");
+        }
+        return values[used_++];
+    }
+
+    int used() const { return static_cast<int>(used_); }
 
 private:
     std::vector<std::int32_t> values;
-    random_script script;
+    std::size_t used_ = 0;
 };

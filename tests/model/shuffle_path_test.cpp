@@ -11,9 +11,9 @@
 
 #include "cube_cells.h"
 #include "model/cube.h"
+#include "model/fast_shuffle/shuffle_path.h"
 #include "model/random.h"
-#include "model/shuffle_path.h"
-#include "scripted_draws.h"
+#include "model/random_layer_turns.h"
 
 namespace {
 
@@ -78,11 +78,8 @@ const scramble_way ways[] = {
          use_shuffle_path(shuffle_path::ssse3_permutes);
          c.shuffle(turns);
      }},
-    {"through an empty draw script",
-     [](cube& c, int turns) {
-         const scripted_draws draws({});
-         c.shuffle(turns);
-     }},
+    {"cell by cell, drawing through randbelow",
+     [](cube& c, int turns) { random_layer_turns(c, turns, [] { return randbelow(INT_MIN); }); }},
 };
 
 class FastShuffle : public ::testing::Test {

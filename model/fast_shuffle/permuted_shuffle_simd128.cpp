@@ -1,44 +1,22 @@
 // The permuted scramble on WebAssembly's 128-bit vectors: i8x16.swizzle is the byte shuffle that
-// the SSSE3 path makes with pshufb, picking within one 16-byte quarter and giving 0 for an index
-// of 16 or more. So the same masks serve: each quarter of the result is put together from one
-// swizzle per source quarter, whose mask keeps the bytes that come from that quarter (0x80
-// elsewhere, which gives 0).
+// the SSSE3 path makes with pshufb, so the same masks of quarter_masks.h serve, sixteen swizzles
+// per turn.
 
 #include <wasm_simd128.h>
 
-#include "model/permuted_shuffle.h"
-#include "model/random_turn_draws.h"
+#include "model/fast_shuffle/permuted_shuffle.h"
+#include "model/fast_shuffle/quarter_masks.h"
+#include "model/fast_shuffle/random_turn_draws.h"
 
 namespace permuted_shuffle {
 
 namespace {
 
-constexpr int quarters = 4;
-constexpr int quarter = turn_permutations::slots / quarters;
+using quarter_masks::quarter;
+using quarter_masks::quarters;
 
 template <int Edge, int Mode> struct follow_simd128 {
     static constexpr int steps = turn_permutations::largest_steps(Edge, Mode);
-    static constexpr int turns = 3 * steps * Edge;
-
-    // For every turn, result quarter and source quarter: the swizzle mask.
-    struct masks {
-        alignas(quarter) std::uint8_t of[turns][quarters][quarters][quarter];
-    };
-
-    static masks make(const turn_permutations::table& table) {
-        masks m{};
-        for (int t = 0; t < turns; ++t) {
-            for (int d = 0; d < turn_permutations::slots; ++d) {
-                const int from = table.turns[t].from[d];
-                for (int source = 0; source < quarters; ++source) {
-                    const bool here = from / quarter == source;
-                    m.of[t][d / quarter][source][d % quarter] =
-                        static_cast<std::uint8_t>(here ? from % quarter : 0x80);
-                }
-            }
-        }
-        return m;
-    }
 
     // The bytes of one source quarter that the mask keeps, in their places in the result.
     static v128_t pick(v128_t source, const std::uint8_t* mask) {
@@ -47,7 +25,7 @@ template <int Edge, int Mode> struct follow_simd128 {
 
     static void run(std::uint8_t* from, const turn_permutations::table& table, int count) {
         // One set per edge and mode, as is the table it is made from.
-        static const masks all = make(table);
+        static const auto all = quarter_masks::masks<Edge, Mode>::make(table);
         std::uint64_t s = random_detail::state;
         v128_t at[quarters];
         for (int q = 0; q < quarters; ++q) {

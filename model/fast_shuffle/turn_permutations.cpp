@@ -1,4 +1,4 @@
-#include "model/turn_permutations.h"
+#include "model/fast_shuffle/turn_permutations.h"
 
 #include "model/drawn_axes.h"
 #include "model/layer_turns.h"

@@ -3,9 +3,9 @@
 
 #include <immintrin.h>
 
-#include "model/permuted_shuffle.h"
-#include "model/random_turn_draws.h"
-#include "model/random_turn_draws_avx512.h"
+#include "model/fast_shuffle/permuted_shuffle.h"
+#include "model/fast_shuffle/random_turn_draws.h"
+#include "model/fast_shuffle/random_turn_draws_avx512.h"
 
 namespace permuted_shuffle {
 

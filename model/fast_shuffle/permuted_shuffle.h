@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "model/cube.h"
-#include "model/turn_permutations.h"
+#include "model/fast_shuffle/turn_permutations.h"
 
 namespace permuted_shuffle {
 
@@ -45,10 +45,9 @@ template <template <int, int> class Follow> void random_turns(cube& c, int count
 }
 
 // For a cube whose edge fits and mode is 0, 1 or 2, and count > 0; the processor must have the
-// instructions each names.
+// instructions each names. Each is built only for the processors that have them.
 void random_turns_vbmi(cube& c, int count);
 void random_turns_ssse3(cube& c, int count);
-// In WebAssembly only.
 void random_turns_simd128(cube& c, int count);
 
 } // namespace permuted_shuffle

@@ -1,0 +1,7 @@
+// Processors other than x86-64 and WebAssembly make every scramble cell by cell.
+
+#include "model/fast_shuffle/fast_paths.h"
+
+std::span<const fast_path> fast_paths() {
+    return {};
+}

@@ -1,0 +1,21 @@
+// WebAssembly has one fast path: the module is built with the 128-bit vector instructions, which
+// every browser that runs it has.
+
+#include "model/fast_shuffle/fast_paths.h"
+#include "model/fast_shuffle/permuted_shuffle.h"
+
+namespace {
+
+bool always() {
+    return true;
+}
+
+constexpr fast_path paths[] = {
+    {shuffle_path::simd128_permutes, always, permuted_shuffle::random_turns_simd128},
+};
+
+} // namespace
+
+std::span<const fast_path> fast_paths() {
+    return paths;
+}
