@@ -4,26 +4,23 @@
 # Usage: tools/make_screenshot.sh [build folder, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j 2 --target zorvan_cube x_window >/dev/null
+if [ "${1:-}" != --on-display ]; then
+    build=${1:-build}
+    [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$build" -j 2 --target zorvan_cube x_window >/dev/null
+    # The script runs again for the rest, under xvfb-run on a free display number.
+    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -nolisten tcp' \
+        bash tools/make_screenshot.sh --on-display "$build"
+fi
+build=$2
 x_window="$build/tests/e2e/x_window"
 
-# Xvfb picks a free display number itself and reports it.
-number_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
-xvfb=$!
 program=""
 finish() {
     if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
-    kill "$xvfb" 2>/dev/null || true
     wait 2>/dev/null || true
-    rm -f "$number_file"
 }
 trap finish EXIT
-for _ in $(seq 200); do [ -s "$number_file" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n 1 "$number_file")"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 QT_QPA_PLATFORM=xcb "$build/zorvan_cube" >/dev/null 2>&1 &
 program=$!

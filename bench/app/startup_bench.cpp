@@ -5,21 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
-#include <optional>
-#include <poll.h>
+#include <memory>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 #include <xcb/xcb.h>
 
 #include "raster/picture_view.h"
+#include "support/child_process.h"
+#include "support/x_server.h"
 #include "view/draw.h"
 #include "view/layout.h"
 
@@ -28,71 +24,15 @@ namespace {
 using clock_type = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// A process of ours, ended by its id.
-pid_t start(const std::string& program, const std::string& display, int silenced = -1) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (silenced >= 0) {
-            close(silenced);
-        }
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        std::freopen("/dev/null", "w", stdout);
-        std::freopen("/dev/null", "w", stderr);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
-
-void stop(pid_t pid) {
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-}
-
-// Xvfb on a free display number that it reports itself, for the whole benchmark run.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int report[2];
-        if (pipe(report) != 0) {
-            return;
-        }
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(report[0]);
-            std::freopen("/dev/null", "w", stdout);
-            std::freopen("/dev/null", "w", stderr);
-            const std::string fd = std::to_string(report[1]);
-            // -noreset: the server would otherwise restart, refusing connections for a
-            // moment, whenever its last client leaves.
-            execl(XVFB, XVFB, "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-                  "tcp", "-noreset", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(report[1]);
-        pollfd wait{report[0], POLLIN, 0};
-        char number[16] = {};
-        if (poll(&wait, 1, 10000) > 0 && read(report[0], number, sizeof number - 1) > 0) {
-            name_.assign(1, ':').append(number, std::strcspn(number, "\n"));
-        }
-        close(report[0]);
-    }
-    ~VirtualDisplay() {
-        if (pid_ > 0) {
-            stop(pid_);
-        }
-    }
-    const std::string& name() const { return name_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string name_;
-};
-
-VirtualDisplay& display() {
-    static VirtualDisplay d;
-    return d;
+// Xvfb for the whole benchmark run, kept from resetting when one benchmark's watcher leaves before
+// the next one's connects.
+XServer& display() {
+    static XServer server([] {
+        x_server_options options;
+        options.no_reset = true;
+        return options;
+    }());
+    return server;
 }
 
 // Watches the display for the first picture of a program: its top-level window, mapped, with the
@@ -203,7 +143,7 @@ int marker_column() {
 }
 
 void first_picture(benchmark::State& state, const char* program) {
-    const std::string& name = display().name();
+    const std::string& name = display().Display();
     if (name.empty()) {
         state.SkipWithError("no virtual display");
         return;
@@ -216,10 +156,11 @@ void first_picture(benchmark::State& state, const char* program) {
     }
     for (auto _ : state) {
         const clock_type::time_point begin = clock_type::now();
-        const pid_t pid = start(program, name);
+        auto child =
+            std::make_unique<ChildProcess>(std::vector<std::string>{program}, qt_program_on(name));
         bool shown = false;
         while (!shown && clock_type::now() - begin < 20s) {
-            shown = watcher.shows(pid, column);
+            shown = watcher.shows(child->Pid(), column);
             if (!shown) {
                 std::this_thread::sleep_for(500us);
             }
@@ -227,8 +168,8 @@ void first_picture(benchmark::State& state, const char* program) {
         const double seconds = std::chrono::duration<double>(clock_type::now() - begin).count();
         // Idle memory, once start-up work has settled.
         std::this_thread::sleep_for(1s);
-        state.counters["idle_rss_KiB"] = static_cast<double>(resident_kib(pid));
-        stop(pid);
+        state.counters["idle_rss_KiB"] = static_cast<double>(resident_kib(child->Pid()));
+        child.reset();
         if (!shown) {
             state.SkipWithError("no picture within 20 s");
             return;

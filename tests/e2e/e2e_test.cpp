@@ -6,19 +6,16 @@
 #include <QImage>
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
-#include <poll.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "interact/drag.h"
@@ -28,6 +25,7 @@
 #include "raster/picture_view.h"
 #include "support/cell_centres.h"
 #include "support/face_quads.h"
+#include "support/x_server.h"
 #include "view/draw.h"
 #include "view/layout.h"
 
@@ -37,58 +35,6 @@ using namespace std::chrono_literals;
 
 constexpr int picture_width = 490;
 constexpr int picture_height = 301;
-
-// A process of ours, ended by its id when the test is done with it.
-class Child {
-public:
-    // closed_in_child: a descriptor of ours that the child must not hold, or -1.
-    Child(const std::vector<std::string>& argv, const std::string& display,
-          int closed_in_child = -1) {
-        pid_ = fork();
-        if (pid_ == 0) {
-            if (closed_in_child >= 0) {
-                close(closed_in_child);
-            }
-            setenv("DISPLAY", display.c_str(), 1);
-            setenv("QT_QPA_PLATFORM", "xcb", 1);
-            std::freopen("/dev/null", "w", stdout);
-            std::freopen("/dev/null", "w", stderr);
-            std::vector<char*> args;
-            for (const std::string& a : argv) {
-                args.push_back(const_cast<char*>(a.c_str()));
-            }
-            args.push_back(nullptr);
-            execv(args[0], args.data());
-            _exit(127);
-        }
-    }
-    ~Child() {
-        if (pid_ > 0 && !status_) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    // The exit status once the process has ended within `limit`.
-    std::optional<int> Wait(std::chrono::milliseconds limit) {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (!status_ && std::chrono::steady_clock::now() < until) {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-                break;
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-        return status_;
-    }
-
-private:
-    pid_t pid_ = -1;
-    std::optional<int> status_;
-};
 
 // Standard output of a shell command, or nothing when it fails.
 std::optional<std::string> output_of(const std::string& command) {
@@ -122,9 +68,10 @@ std::vector<std::string> program_command() {
 class ProgramOnX : public testing::Test {
 protected:
     void SetUp() override {
-        StartDisplay();
+        server_ = std::make_unique<XServer>();
+        display_ = server_->Display();
         ASSERT_FALSE(display_.empty()) << "no display could be started";
-        program_ = std::make_unique<Child>(program_command(), display_);
+        program_ = std::make_unique<ChildProcess>(program_command(), qt_program_on(display_));
         const auto found = Shell(std::string("timeout 30 ") + XDOTOOL +
                                  " search --sync --onlyvisible --name '^Кубик Зорвана$'");
         ASSERT_TRUE(found.has_value()) << "the window did not appear";
@@ -134,29 +81,7 @@ protected:
     }
     void TearDown() override {
         program_.reset();
-        xvfb_.reset();
-    }
-
-    // Xvfb on a display number that it picks itself among the free ones and reports through a
-    // pipe, so that tests running side by side never share a server.
-    void StartDisplay() {
-        int report[2];
-        ASSERT_EQ(pipe(report), 0);
-        xvfb_ = std::make_unique<Child>(
-            std::vector<std::string>{XVFB, "-displayfd", std::to_string(report[1]), "-screen", "0",
-                                     "1280x1024x24", "-nolisten", "tcp"},
-            "", report[0]);
-        close(report[1]);
-        std::string number;
-        pollfd wait_for{report[0], POLLIN, 0};
-        char c = 0;
-        while (poll(&wait_for, 1, 20000) == 1 && read(report[0], &c, 1) == 1 && c != '\n') {
-            number += c;
-        }
-        close(report[0]);
-        if (!number.empty()) {
-            display_ = ":" + number;
-        }
+        server_.reset();
     }
 
     std::optional<std::string> Shell(const std::string& command, std::string display = "") {
@@ -360,8 +285,8 @@ protected:
     }
 
     std::string display_;
-    std::unique_ptr<Child> xvfb_;
-    std::unique_ptr<Child> program_;
+    std::unique_ptr<XServer> server_;
+    std::unique_ptr<ChildProcess> program_;
     std::string window_;
 };
 

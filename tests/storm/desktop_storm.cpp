@@ -25,9 +25,10 @@
 #include <thread>
 #include <unistd.h>
 
-#include "child_process.h"
 #include "cube_picture.h"
 #include "storm_events.h"
+#include "support/child_process.h"
+#include "support/x_server.h"
 #include "x_screen.h"
 #include "x_session.h"
 
@@ -90,15 +91,16 @@ class DesktopStorm : public testing::Test {
 protected:
     void SetUp() override {
         log_ = testing::TempDir() + "desktop_storm_" + std::to_string(getpid()) + ".log";
-        session_ = std::make_unique<XSession>(XVFB, OPENBOX, OPENBOX_RC, 1280, 1024);
+        session_ = std::make_unique<XSession>(OPENBOX, OPENBOX_RC, 1280, 1024);
         ASSERT_FALSE(session_->Display().empty()) << "no display with a window manager";
         screen_ = std::make_unique<XScreen>(session_->Display());
         ASSERT_TRUE(screen_->Connected());
-        child_options run;
-        run.display = session_->Display();
-        run.environment = {"QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=" + options.asan,
-                           "LSAN_OPTIONS=suppressions=" LSAN_SUPPRESSIONS ":print_suppressions=0",
-                           "UBSAN_OPTIONS=print_stacktrace=1"};
+        child_options run = qt_program_on(session_->Display());
+        run.environment.insert(run.environment.end(),
+                               {"ASAN_OPTIONS=" + options.asan,
+                                "LSAN_OPTIONS=suppressions=" LSAN_SUPPRESSIONS
+                                ":print_suppressions=0",
+                                "UBSAN_OPTIONS=print_stacktrace=1"});
         run.output = log_;
         program_ = std::make_unique<ChildProcess>(std::vector<std::string>{options.program}, run);
         for (int k = 0; k < 600 && !main_; ++k) {

@@ -1,17 +1,17 @@
 #pragma once
-// A virtual X display of the storm's own with a real window manager on it: Xvfb on a display
-// number it picks itself among the free ones, then openbox with the given configuration.
+// A virtual X display of the storm's own with a real window manager on it: the shared Xvfb on a
+// display number it picks itself, then openbox with the given configuration.
 
 #include <memory>
 #include <string>
 
-#include "child_process.h"
+#include "support/child_process.h"
+#include "support/x_server.h"
 
 class XSession {
 public:
     // Empty Display() when the server or the window manager did not come up.
-    XSession(const std::string& xvfb, const std::string& openbox, const std::string& openbox_rc,
-             int width, int height);
+    XSession(const std::string& openbox, const std::string& openbox_rc, int width, int height);
     // Ends the window manager, then the server.
     ~XSession();
 
@@ -20,6 +20,6 @@ public:
 
 private:
     std::string display_;
-    std::unique_ptr<ChildProcess> server_;
+    std::unique_ptr<XServer> server_;
     std::unique_ptr<ChildProcess> window_manager_;
 };

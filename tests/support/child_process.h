@@ -1,5 +1,5 @@
 #pragma once
-// A process the storm starts, ended by its own id when the storm is done with it.
+// A process that a test or benchmark starts, ended by its own id when it is done with it.
 
 #include <chrono>
 #include <optional>
@@ -9,13 +9,14 @@
 
 struct child_options {
     std::string display;                  // DISPLAY for the child; empty: unset
-    std::vector<std::string> environment; // NAME=value pairs added to the storm's own
+    std::vector<std::string> environment; // NAME=value pairs added to the parent's own
     std::string output;                   // file for its standard output and error; empty: none
     int closed_in_child = -1;             // a descriptor of ours the child must not hold
 };
 
 class ChildProcess {
 public:
+    // argv[0] is looked up on PATH when it names no folder.
     ChildProcess(const std::vector<std::string>& argv, const child_options& options);
     // Ends the process with SIGTERM, then SIGKILL after a grace period, and reaps it.
     ~ChildProcess();

@@ -54,7 +54,8 @@ ChildProcess::~ChildProcess() {
 }
 
 bool ChildProcess::Running() {
-    if (status_) {
+    // A failed fork leaves no process; waitpid(-1) would reap another child of ours.
+    if (status_ || pid_ <= 0) {
         return false;
     }
     int status = 0;
