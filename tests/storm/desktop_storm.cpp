@@ -4,8 +4,9 @@
 // a prompt redraw and bounded memory.
 //
 //   desktop_storm [--seed N] [--events N] [--every N] [--long] [--minutes M] [--program PATH]
-//                 [--asan OPTIONS]
+//                 [--launcher PATH] [--asan OPTIONS]
 //
+// --launcher starts the program through another one, as `wine` starts the Windows program.
 // It prints its seed and the command that replays it. --long runs 100000 events; --minutes stops
 // sooner, after the checkpoint that follows so many minutes.
 #include <gtest/gtest.h>
@@ -43,6 +44,7 @@ struct storm_options {
     int every = 100;
     double minutes = 0; // when more than 0: no new events after so long
     std::string program = ZORVAN_CUBE;
+    std::string launcher; // when not empty: the program runs as `launcher program`
     // The sanitizer options of the program. AddressSanitizer holds freed memory back in a
     // quarantine of up to 256 MiB before reusing it, which alone would grow the resident memory
     // by megabytes over a few dozen events: the storm runs without it, so that what it measures
@@ -102,7 +104,11 @@ protected:
                                 ":print_suppressions=0",
                                 "UBSAN_OPTIONS=print_stacktrace=1"});
         run.output = log_;
-        program_ = std::make_unique<ChildProcess>(std::vector<std::string>{options.program}, run);
+        std::vector<std::string> argv{options.program};
+        if (!options.launcher.empty()) {
+            argv.insert(argv.begin(), options.launcher);
+        }
+        program_ = std::make_unique<ChildProcess>(argv, run);
         for (int k = 0; k < 600 && !main_; ++k) {
             if (const auto found = screen_->Find(main_title); found && found->viewable) {
                 main_ = found->id;
@@ -481,12 +487,14 @@ int main(int argc, char** argv) {
             options.every = 1000;
         } else if (a == "--program" && has_value) {
             options.program = argv[++k];
+        } else if (a == "--launcher" && has_value) {
+            options.launcher = argv[++k];
         } else if (a == "--asan" && has_value) {
             options.asan = argv[++k];
         } else {
             std::fprintf(stderr,
                          "usage: %s [--seed N] [--events N] [--every N] [--long] [--minutes M] "
-                         "[--program P] [--asan O]\n",
+                         "[--program P] [--launcher L] [--asan O]\n",
                          argv[0]);
             return 2;
         }
@@ -496,6 +504,9 @@ int main(int argc, char** argv) {
                       std::to_string(options.every);
     if (options.program != ZORVAN_CUBE) {
         options.command += " --program " + options.program;
+    }
+    if (!options.launcher.empty()) {
+        options.command += " --launcher " + options.launcher;
     }
     options.command += " --asan " + options.asan;
     std::printf("desktop storm, seed %llu: %d events\nreplay: %s\n",
