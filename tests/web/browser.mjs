@@ -1,6 +1,6 @@
 // What the browser test and the measurements share: the site served on 127.0.0.1, Debian's
 // chromium started headless with a fresh profile, and the canvas's pixels.
-import {spawn} from 'node:child_process';
+import {execFileSync, spawn} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -63,4 +63,37 @@ export async function canvasPixels(page) {
     return {width: canvas.width, height: canvas.height, data: btoa(text)};
   });
   return {width, height, pixels: Buffer.from(data, 'base64')};
+}
+
+// The checks of one test script: each printed as ok or FAIL; the JavaScript errors of the pages it
+// watches; finish() makes the last check, that there were none, prints the sum and exits 0 only
+// when every check passed.
+export function checks() {
+  let failures = 0;
+  const errors = [];
+  const check = (condition, what) => {
+    console.log(`${condition ? 'ok  ' : 'FAIL'} ${what}`);
+    if (!condition) failures++;
+  };
+  const watchErrors = (page) => {
+    page.on('pageerror', (e) => errors.push(e.message));
+    page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
+  };
+  const finish = () => {
+    check(errors.length === 0, `no JavaScript errors in the page${errors.length ? ': ' + errors.join('; ') : ''}`);
+    console.log(failures === 0 ? 'all checks passed' : `${failures} checks failed`);
+    process.exit(failures === 0 ? 0 : 1);
+  };
+  return {check, errors, watchErrors, finish};
+}
+
+// The desktop's picture as native_picture (tool) draws it at this size after the ops (['drag',
+// x1, y1, x2, y2], ['reset'], ['scramble', turns] steps), made in the scratch folder: what the
+// tool reports (the cell centres of the visible faces, which drags changed the cube), with the
+// pixels.
+export function nativePicture(tool, scratch, width, height, ops = []) {
+  const out = path.join(scratch, 'native.rgba');
+  const result = JSON.parse(execFileSync(tool, [out, width, height, ...ops.flat()].map(String)));
+  result.pixels = fs.readFileSync(out);
+  return result;
 }

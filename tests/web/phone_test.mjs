@@ -4,29 +4,20 @@
 // finger, nothing scrolls sideways, and a long scramble shows its progress and stops at Cancel.
 //
 //   node tests/web/phone_test.mjs <site folder> <native_picture>
-import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {canvasPixels, launch, serve, settle, watchPictures} from './browser.mjs';
+import {canvasPixels, checks, launch, nativePicture, serve, settle, watchPictures} from './browser.mjs';
 
 const [site, tool] = process.argv.slice(2);
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-phone-test-'));
-let failures = 0;
-
-function check(condition, what) {
-  console.log(`${condition ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!condition) failures++;
-}
+const {check, errors, watchErrors, finish} = checks();
 
 // The desktop's picture at this size after the drags, with the cell centres of the visible faces
 // and which drags changed the cube.
 function native(width, height, drags = []) {
-  const out = path.join(scratch, 'native.rgba');
-  const ops = drags.flatMap(([from, to]) => ['drag', from[0], from[1], to[0], to[1]]);
-  const result = JSON.parse(execFileSync(tool, [out, width, height, ...ops].map(String)));
-  result.pixels = fs.readFileSync(out);
-  return result;
+  const ops = drags.map(([from, to]) => ['drag', from[0], from[1], to[0], to[1]]);
+  return nativePicture(tool, scratch, width, height, ops);
 }
 
 // The smallest a finger's target may be, in CSS pixels on the screen.
@@ -38,13 +29,11 @@ const margin = 8;
 
 const {server, url} = await serve(site);
 const {browser, close} = await launch();
-const errors = [];
 try {
   for (const [width, height, held] of [[390, 844, 'upright'], [844, 390, 'on its side']]) {
     const at = `${width}x${height}, ${held}`;
     const page = await browser.newPage();
-    page.on('pageerror', (e) => errors.push(e.message));
-    page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
+    watchErrors(page);
     await watchPictures(page);
     await page.setViewport({width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
     await page.goto(url);
@@ -235,6 +224,4 @@ try {
   server.kill();
   fs.rmSync(scratch, {recursive: true, force: true});
 }
-check(errors.length === 0, `no JavaScript errors in the page${errors.length ? ': ' + errors.join('; ') : ''}`);
-console.log(failures === 0 ? 'all checks passed' : `${failures} checks failed`);
-process.exit(failures === 0 ? 0 : 1);
+finish();

@@ -4,25 +4,17 @@
 // its progress window and stops at Cancel after the turns the window last counted.
 //
 //   node tests/web/scramble_test.mjs <site folder> <native_picture>
-import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {canvasPixels, launch, serve, settle, watchPictures} from './browser.mjs';
+import {canvasPixels, checks, launch, nativePicture, serve, settle, watchPictures} from './browser.mjs';
 
 const [site, tool] = process.argv.slice(2);
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-scramble-test-'));
-let failures = 0;
-
-function check(condition, what) {
-  console.log(`${condition ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!condition) failures++;
-}
+const {check, errors, watchErrors, finish} = checks();
 
 function native(width, height, ops) {
-  const out = path.join(scratch, 'native.rgba');
-  execFileSync(tool, [out, width, height, ...ops.flat()].map(String));
-  return fs.readFileSync(out);
+  return nativePicture(tool, scratch, width, height, ops).pixels;
 }
 
 // The page's clock in milliseconds; the program seeds its generator with the whole seconds.
@@ -31,11 +23,9 @@ const seed = Math.floor(now / 1000);
 
 const {server, url} = await serve(site);
 const {browser, close} = await launch();
-const errors = [];
 try {
   const page = await browser.newPage();
-  page.on('pageerror', (e) => errors.push(e.message));
-  page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
+  watchErrors(page);
   await page.evaluateOnNewDocument((now) => {
     Date.now = () => now;
   }, now);
@@ -95,6 +85,4 @@ try {
   server.kill();
   fs.rmSync(scratch, {recursive: true, force: true});
 }
-check(errors.length === 0, `no JavaScript errors in the page${errors.length ? ': ' + errors.join('; ') : ''}`);
-console.log(failures === 0 ? 'all checks passed' : `${failures} checks failed`);
-process.exit(failures === 0 ? 0 : 1);
+finish();

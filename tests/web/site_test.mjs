@@ -9,19 +9,14 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import {launch, serve, watchPictures} from './browser.mjs';
+import {checks, launch, serve, watchPictures} from './browser.mjs';
 
 const [built] = process.argv.slice(2);
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-site-test-'));
 // A copy, which the test changes as a new build would.
 const site = path.join(scratch, 'site');
 fs.cpSync(built, site, {recursive: true});
-let failures = 0;
-
-function check(condition, what) {
-  console.log(`${condition ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!condition) failures++;
-}
+const {check, errors, watchErrors, finish} = checks();
 
 function get(url, headers) {
   return new Promise((resolve, reject) => {
@@ -60,7 +55,6 @@ const kept = (page) => page.evaluate(async () => {
   return all;
 });
 
-const errors = [];
 let {server, url} = await serve(site);
 const port = new URL(url).port;
 const {browser, close} = await launch();
@@ -187,6 +181,4 @@ try {
   if (server.exitCode === null && server.signalCode === null) server.kill();
   fs.rmSync(scratch, {recursive: true, force: true});
 }
-check(errors.length === 0, `no JavaScript errors in the page${errors.length ? ': ' + errors.join('; ') : ''}`);
-console.log(failures === 0 ? 'all checks passed' : `${failures} checks failed`);
-process.exit(failures === 0 ? 0 : 1);
+finish();

@@ -3,28 +3,19 @@
 // pictures must equal the desktop's, drawn natively by native_picture for the same size and cube.
 //
 //   node tests/web/web_test.mjs <site folder> <native_picture>
-import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {canvasPixels, launch, serve, settle, watchPictures} from './browser.mjs';
+import {canvasPixels, checks, launch, nativePicture, serve, settle, watchPictures} from './browser.mjs';
 
 const [site, tool] = process.argv.slice(2);
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-web-test-'));
-let failures = 0;
-
-function check(condition, what) {
-  console.log(`${condition ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!condition) failures++;
-}
+const {check, errors, watchErrors, finish} = checks();
 
 // The desktop's picture after ops (['drag', x1, y1, x2, y2] and ['reset'] steps), with the cell
 // centres of the visible faces and which drags changed the cube.
 function native(width, height, ops = []) {
-  const out = path.join(scratch, 'native.rgba');
-  const result = JSON.parse(execFileSync(tool, [out, width, height, ...ops.flat()].map(String)));
-  result.pixels = fs.readFileSync(out);
-  return result;
+  return nativePicture(tool, scratch, width, height, ops);
 }
 
 function sameAsNative(shown, expected, what) {
@@ -35,11 +26,9 @@ function sameAsNative(shown, expected, what) {
 
 const {server, url} = await serve(site);
 const {browser, close} = await launch();
-const errors = [];
 try {
   const page = await browser.newPage();
-  page.on('pageerror', (e) => errors.push(e.message));
-  page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
+  watchErrors(page);
   await watchPictures(page);
   await page.setViewport({width: 800, height: 600, deviceScaleFactor: 1, hasTouch: true});
   await page.goto(url);
@@ -244,6 +233,4 @@ try {
   server.kill();
   fs.rmSync(scratch, {recursive: true, force: true});
 }
-check(errors.length === 0, `no JavaScript errors in the page${errors.length ? ': ' + errors.join('; ') : ''}`);
-console.log(failures === 0 ? 'all checks passed' : `${failures} checks failed`);
-process.exit(failures === 0 ? 0 : 1);
+finish();
