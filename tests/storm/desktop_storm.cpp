@@ -4,7 +4,7 @@
 // a prompt redraw and bounded memory.
 //
 //   desktop_storm [--seed N] [--events N] [--every N] [--long] [--minutes M] [--program PATH]
-//                 [--launcher PATH] [--asan OPTIONS]
+//                 [--launcher PATH] [--memory-limit KIB] [--asan OPTIONS]
 //
 // --launcher starts the program through another one, as `wine` starts the Windows program.
 // It prints its seed and the command that replays it. --long runs 100000 events; --minutes stops
@@ -45,6 +45,9 @@ struct storm_options {
     double minutes = 0; // when more than 0: no new events after so long
     std::string program = ZORVAN_CUBE;
     std::string launcher; // when not empty: the program runs as `launcher program`
+    // How far resident memory may grow from the first checkpoint. Under Wine it is 8 MiB: Wine's
+    // own heap and window surfaces follow the sizes the storm goes through, and come back.
+    long memory_limit_kib = 1024;
     // The sanitizer options of the program. AddressSanitizer holds freed memory back in a
     // quarantine of up to 256 MiB before reusing it, which alone would grow the resident memory
     // by megabytes over a few dozen events: the storm runs without it, so that what it measures
@@ -60,7 +63,6 @@ const std::string main_title = "Кубик Зорвана";
 const std::set<std::string> secondary_titles = {"Запутать", "Справка"};
 
 constexpr double redraw_limit = 0.25; // seconds from a resize to the new picture
-constexpr long memory_limit_kib = 1024;
 
 long resident_kib(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -279,23 +281,41 @@ protected:
         return 0;
     }
 
+    // Chooses the menu command at that place from the keyboard and waits for the window it
+    // opens; returns its id, or 0. A window that has only just appeared may not have the keyboard
+    // yet, so the main window is activated and the keys sent again, up to three times.
+    std::uint32_t OpenFromMenu(int command, const std::string& title) {
+        // Right, not Left: on Windows, Left from the first command goes to the system menu.
+        std::vector<std::string> keys{"key", "Alt_L", "sleep", "0.3"};
+        for (int k = 0; k < command; ++k) {
+            keys.insert(keys.end(), {"key", "Right"});
+        }
+        keys.insert(keys.end(), {"key", "Return"});
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            screen_->Activate(main_);
+            Xdotool(keys);
+            if (const std::uint32_t id = AwaitWindow(title, true, 5s); id != 0) {
+                return id;
+            }
+            Xdotool({"key", "Escape"}); // a menu left open
+        }
+        return 0;
+    }
+
     // Every window opened once: the scramble dialog, the progress window of a long scramble
     // (cancelled), the help window; the timer on and off; the largest and the smallest size.
     void WarmUp() {
-        Xdotool({"key", "Alt_L", "sleep", "0.3", "key", "Return"});
-        ASSERT_NE(AwaitWindow("Запутать", true, 10s), 0u) << "the scramble dialog did not open";
+        ASSERT_NE(OpenFromMenu(0, "Запутать"), 0u) << "the scramble dialog did not open";
         Xdotool({"key", "Escape"});
         ASSERT_NE(AwaitWindow("Запутать", false, 10s), 0u) << "Escape did not close it";
 
-        Xdotool({"key", "Alt_L", "sleep", "0.3", "key", "Left", "key", "Return"});
-        const std::uint32_t help = AwaitWindow("Справка", true, 10s);
+        const std::uint32_t help = OpenFromMenu(3, "Справка");
         ASSERT_NE(help, 0u) << "the help window did not open";
         screen_->Close(help);
         ASSERT_NE(AwaitWindow("Справка", false, 10s), 0u) << "the help window did not close";
 
         // The count field comes third in the dialog's focus order.
-        Xdotool({"key", "Alt_L", "sleep", "0.3", "key", "Return"});
-        ASSERT_NE(AwaitWindow("Запутать", true, 10s), 0u);
+        ASSERT_NE(OpenFromMenu(0, "Запутать"), 0u) << "the scramble dialog did not open again";
         Xdotool({"key", "Tab", "key", "Tab", "key", "ctrl+a", "type", "2000000000"});
         Xdotool({"key", "Return"});
         std::this_thread::sleep_for(1500ms);
@@ -331,6 +351,12 @@ protected:
             ADD_FAILURE() << "the program ended after " << done << " events" << History();
             return false;
         }
+        // The main window back from minimised first: on Windows the windows it owns hide while it
+        // is minimised and come back with it, and one minimised while maximised comes back
+        // maximised, and only then is it made ordinary again.
+        screen_->Activate(main_);
+        screen_->Maximise(main_, false);
+        std::this_thread::sleep_for(200ms);
         for (int k = 0; k < 100; ++k) {
             const std::vector<x_client> open = Secondaries();
             if (open.empty()) {
@@ -346,8 +372,6 @@ protected:
             std::this_thread::sleep_for(100ms);
         }
         EXPECT_TRUE(Secondaries().empty()) << "a secondary window would not close";
-        screen_->Maximise(main_, false);
-        screen_->Activate(main_);
 
         // A redraw: a new size, and the picture drawn for it. The machine may be busy with other
         // work for a moment: a slow redraw is tried twice more before it counts.
@@ -372,7 +396,7 @@ protected:
                     "first)\n",
                     done, took, rss, rss - baseline_kib_);
         std::fflush(stdout);
-        EXPECT_LE(rss - baseline_kib_, memory_limit_kib)
+        EXPECT_LE(rss - baseline_kib_, options.memory_limit_kib)
             << "after " << done << " events resident memory grew by " << rss - baseline_kib_
             << " KiB" << History();
         const std::string reports = sanitizer_reports(log_);
@@ -396,9 +420,27 @@ protected:
             }
             std::this_thread::sleep_for(5ms);
         }
+        const std::string saved = SaveShot(done, width, height);
         ADD_FAILURE() << "after " << done << " events the picture at " << width << 'x' << height
-                      << " shows no valid cube: " << seen.Describe() << History();
+                      << " shows no valid cube: " << seen.Describe() << " (saved as " << saved
+                      << ")" << History();
         return 1e9;
+    }
+
+    // What the main window shows, as a PPM file in the temporary folder; returns its name.
+    std::string SaveShot(int done, int width, int height) {
+        const x_image shot = screen_->Grab(main_);
+        const std::string name = testing::TempDir() + "desktop_storm_" + std::to_string(getpid()) +
+                                 "_" + std::to_string(done) + "_" + std::to_string(width) + "x" +
+                                 std::to_string(height) + ".ppm";
+        std::ofstream out(name, std::ios::binary);
+        out << "P6\n" << shot.width << ' ' << shot.height << "\n255\n";
+        for (const std::uint32_t p : shot.pixels) {
+            const char rgb[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8),
+                                 static_cast<char>(p)};
+            out.write(rgb, 3);
+        }
+        return name;
     }
 
     std::string History() const {
@@ -489,12 +531,14 @@ int main(int argc, char** argv) {
             options.program = argv[++k];
         } else if (a == "--launcher" && has_value) {
             options.launcher = argv[++k];
+        } else if (a == "--memory-limit" && has_value) {
+            options.memory_limit_kib = std::stol(argv[++k]);
         } else if (a == "--asan" && has_value) {
             options.asan = argv[++k];
         } else {
             std::fprintf(stderr,
                          "usage: %s [--seed N] [--events N] [--every N] [--long] [--minutes M] "
-                         "[--program P] [--launcher L] [--asan O]\n",
+                         "[--program P] [--launcher L] [--memory-limit KIB] [--asan O]\n",
                          argv[0]);
             return 2;
         }
@@ -508,6 +552,7 @@ int main(int argc, char** argv) {
     if (!options.launcher.empty()) {
         options.command += " --launcher " + options.launcher;
     }
+    options.command += " --memory-limit " + std::to_string(options.memory_limit_kib);
     options.command += " --asan " + options.asan;
     std::printf("desktop storm, seed %llu: %d events\nreplay: %s\n",
                 static_cast<unsigned long long>(options.seed), options.events,

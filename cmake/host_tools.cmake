@@ -1,0 +1,25 @@
+# cube_host_tools(<name> TESTING <ON|OFF> TARGETS <target>...)
+# A cross build (the browser's, the Windows one) runs some of the project's own programs on the
+# build machine: make_icon draws its icons, and the tests' drivers run the cross-built program.
+# This builds those targets natively, as the external project <name> in <build>/host, and sets
+# CUBE_HOST_DIR to that folder. TESTING says whether the native build configures the tests.
+function(cube_host_tools name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TESTING" "TARGETS")
+  include(ExternalProject)
+  set(host_dir ${CMAKE_BINARY_DIR}/host)
+  set(build_targets)
+  foreach(target IN LISTS arg_TARGETS)
+    list(APPEND build_targets --target ${target})
+  endforeach()
+  ExternalProject_Add(${name}
+    SOURCE_DIR ${CMAKE_SOURCE_DIR}
+    BINARY_DIR ${host_dir}
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=${arg_TESTING} -DCUBE_BENCHMARKS=OFF
+               -DCUBE_HOST_TOOLS=ON
+    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> ${build_targets}
+    BUILD_ALWAYS ON
+    INSTALL_COMMAND ""
+    BUILD_BYPRODUCTS ${host_dir}/desktop/make_icon
+    USES_TERMINAL_BUILD ON)
+  set(CUBE_HOST_DIR ${host_dir} PARENT_SCOPE)
+endfunction()
