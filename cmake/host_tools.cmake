@@ -16,7 +16,9 @@ function(cube_host_tools name)
     BINARY_DIR ${host_dir}
     CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=${arg_TESTING} -DCUBE_BENCHMARKS=OFF
                -DCUBE_HOST_TOOLS=ON
-    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> ${build_targets}
+    # Configured again first: a target that a change adds is unknown to a build system made before.
+    BUILD_COMMAND ${CMAKE_COMMAND} --log-level=WARNING -S <SOURCE_DIR> -B <BINARY_DIR>
+          COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> ${build_targets}
     BUILD_ALWAYS ON
     INSTALL_COMMAND ""
     BUILD_BYPRODUCTS ${host_dir}/desktop/make_icon
