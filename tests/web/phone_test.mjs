@@ -170,18 +170,14 @@ try {
       return {left: r.left, top: r.top, width: r.width, height: r.height};
     }, text);
 
-    // A command's window, opened by a tap. A tap that comes while the page still takes the
-    // previous touches may go unseen, as on a real phone, where the player taps again: so may the
-    // test, once, and it says so.
+    // A command's window, opened by one tap, also right after a finger drag on the picture (after
+    // which the browser may make no click of the tap).
     const openByTap = async (caption) => {
-      for (let attempt = 0; attempt < 2; attempt++) {
-        await tap(await menuItem(caption));
-        const shown = await page.waitForFunction((caption) => [...document.querySelectorAll('.form:not(.page)')]
-          .some((x) => x.style.display !== 'none' && x.querySelector('.caption').textContent === caption),
-        {timeout: 5000}, caption).then(() => true, () => false);
-        if (shown) return;
-        console.log(`note ${at}: a tap on ${caption} opened nothing; tapping again`);
-      }
+      await tap(await menuItem(caption));
+      const shown = await page.waitForFunction((caption) => [...document.querySelectorAll('.form:not(.page)')]
+        .some((x) => x.style.display !== 'none' && x.querySelector('.caption').textContent === caption),
+      {timeout: 5000}, caption).then(() => true, () => false);
+      check(shown, `${at}: one tap on ${caption} opens its window`);
     };
 
     await openByTap('Справка');

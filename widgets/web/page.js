@@ -22,6 +22,32 @@ mergeInto(LibraryManager.library, {
       if (parent) parent.appendChild(el);
       return el;
     },
+    // Runs act on a click of the element, and on a finger's (or pen's) tap that lifts inside it:
+    // after a drag elsewhere the browser may make no click of the next tap. The click that does
+    // follow such a tap is not taken a second time.
+    onPress: function (el, act) {
+      var touching = null;
+      var tapped = -1;
+      el.addEventListener('pointerdown', function (e) {
+        touching = e.pointerType === 'mouse' ? null : e.pointerId;
+      });
+      el.addEventListener('pointercancel', function () {
+        touching = null;
+      });
+      el.addEventListener('pointerup', function (e) {
+        if (e.pointerId !== touching) return;
+        touching = null;
+        var r = el.getBoundingClientRect();
+        if (e.clientX < r.left || e.clientX > r.right || e.clientY < r.top || e.clientY > r.bottom) return;
+        tapped = e.timeStamp;
+        act();
+      });
+      el.addEventListener('click', function (e) {
+        var echo = tapped >= 0 && e.timeStamp - tapped < 1000;
+        tapped = -1;
+        if (!echo) act();
+      });
+    },
     // Device pixels per unit of a control's bounds: the page is laid out in device pixels,
     // windows in CSS pixels.
     ratio: function (form) {
@@ -46,9 +72,9 @@ mergeInto(LibraryManager.library, {
       },
       button: function (listener) {
         var el = document.createElement('button');
-        el.onclick = function () {
+        dom.onPress(el, function () {
           _web_click(listener);
-        };
+        });
         return { el: el, field: el };
       },
       spin: function (listener) {
@@ -62,9 +88,9 @@ mergeInto(LibraryManager.library, {
           var b = document.createElement('button');
           b.tabIndex = -1;
           b.textContent = key === dom.keys.up ? '\u25b4' : '\u25be';
-          b.onclick = function () {
+          dom.onPress(b, function () {
             _web_key(listener, key, 0);
-          };
+          });
           arrows.appendChild(b);
         });
         field.addEventListener('keydown', function (e) {
@@ -156,9 +182,9 @@ mergeInto(LibraryManager.library, {
     close.className = 'close';
     close.textContent = '\u00d7';
     close.tabIndex = -1;
-    close.onclick = function () {
+    dom.onPress(close, function () {
       _web_close(listener);
-    };
+    });
     title.appendChild(close);
     form.client = dom.div('client', form);
     form.page = false;
@@ -393,9 +419,9 @@ mergeInto(LibraryManager.library, {
   dom_menu_item_create: function (mh, listener) {
     var item = document.createElement('button');
     item.setAttribute('role', 'menuitem');
-    item.onclick = function () {
+    dom.onPress(item, function () {
       _web_command(listener);
-    };
+    });
     dom.els[mh].appendChild(item);
     return dom.add(item);
   },
