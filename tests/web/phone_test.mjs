@@ -211,6 +211,22 @@ try {
     await new Promise((done) => setTimeout(done, 500));
     check(!stopped.pixels.equals(before.pixels) && (await canvasPixels(page)).pixels.equals(stopped.pixels),
           `${at}: Cancel stops the scramble with the cube as far as it got`);
+
+    // One tap switches the random turns on and the next one off: a tap's own click is not taken
+    // as a second command, which would switch them straight back.
+    const still = await canvasPixels(page);
+    await tap(await menuItem('Случайные повороты'));
+    let turning = false;
+    for (let k = 0; k < 25 && !turning; k++) {
+      await new Promise((done) => setTimeout(done, 200));
+      turning = !(await canvasPixels(page)).pixels.equals(still.pixels);
+    }
+    check(turning, `${at}: one tap on Случайные повороты sets the cube turning`);
+    await tap(await menuItem('Случайные повороты'));
+    await new Promise((done) => setTimeout(done, 1500));
+    const halted = await canvasPixels(page);
+    await new Promise((done) => setTimeout(done, 2000));
+    check((await canvasPixels(page)).pixels.equals(halted.pixels), `${at}: the next tap stops it`);
     await page.close();
   }
 } catch (e) {
