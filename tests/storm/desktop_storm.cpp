@@ -3,12 +3,13 @@
 // actions), and checked at checkpoints: alive, no sanitizer report, no error box, a valid cube,
 // a prompt redraw and bounded memory.
 //
-//   desktop_storm [--seed N] [--events N] [--every N] [--long] [--minutes M] [--program PATH]
-//                 [--launcher PATH] [--memory-limit KIB] [--asan OPTIONS]
+//   desktop_storm [--seed N] [--events N] [--every N] [--long] [--minutes M] [--pace F]
+//                 [--program PATH] [--launcher PATH] [--memory-limit KIB] [--asan OPTIONS]
 //
 // --launcher starts the program through another one, as `wine` starts the Windows program.
 // It prints its seed and the command that replays it. --long runs 100000 events; --minutes stops
-// sooner, after the checkpoint that follows so many minutes.
+// sooner, after the checkpoint that follows so many minutes. --pace scales the pauses between
+// events: 0 sends each event as soon as the one before has been sent.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +44,7 @@ struct storm_options {
     int events = 600;
     int every = 100;
     double minutes = 0; // when more than 0: no new events after so long
+    double pace = 1;    // the pauses between events are so many times the drawn ones
     std::string program = ZORVAN_CUBE;
     std::string launcher; // when not empty: the program runs as `launcher program`
     // How far resident memory may grow from the first checkpoint. Under Wine it is 8 MiB: Wine's
@@ -249,7 +251,8 @@ protected:
             Xdotool(args);
         }
         screen_->Sync();
-        std::this_thread::sleep_for(std::chrono::milliseconds(e.pause_ms));
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(e.pause_ms) *
+                                    options.pace);
     }
 
     void ReleaseButtons() {
@@ -354,8 +357,11 @@ protected:
         // The main window back from minimised first: on Windows the windows it owns hide while it
         // is minimised and come back with it, and one minimised while maximised comes back
         // maximised, and only then is it made ordinary again.
+        // It may also have been dragged partly off the screen, where its pixels cannot be read:
+        // it goes back to a place where the largest checked size fits.
         screen_->Activate(main_);
         screen_->Maximise(main_, false);
+        screen_->Move(main_, 40, 60);
         std::this_thread::sleep_for(200ms);
         for (int k = 0; k < 100; ++k) {
             const std::vector<x_client> open = Secondaries();
@@ -421,8 +427,13 @@ protected:
             std::this_thread::sleep_for(5ms);
         }
         const std::string saved = SaveShot(done, width, height);
+        const std::optional<x_client> w = screen_->Client(main_);
         ADD_FAILURE() << "after " << done << " events the picture at " << width << 'x' << height
                       << " shows no valid cube: " << seen.Describe() << " (saved as " << saved
+                      << "; the window "
+                      << (w ? (w->viewable ? "at " : "not viewable, at ") + std::to_string(w->x) +
+                                  ',' + std::to_string(w->y)
+                            : std::string("gone"))
                       << ")" << History();
         return 1e9;
     }
@@ -508,6 +519,19 @@ TEST_F(DesktopStorm, LeavesTheProgramAliveWithAValidCubeAndBoundedMemory) {
     EXPECT_EQ(sanitizer_reports(log_), "") << History();
 }
 
+// A player may drag the window partly off the screen by its title bar. The checkpoint still reads
+// the whole picture.
+TEST_F(DesktopStorm, ChecksAWindowDraggedPartlyOffTheScreen) {
+    StormEvents events(options.seed);
+    ASSERT_TRUE(Checkpoint(0, events));
+    screen_->Move(main_, -300, -200);
+    std::this_thread::sleep_for(500ms);
+    const std::optional<x_client> moved = screen_->Client(main_);
+    ASSERT_TRUE(moved.has_value());
+    ASSERT_LT(moved->x, 0) << "the window did not move";
+    EXPECT_TRUE(Checkpoint(1, events));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -524,6 +548,8 @@ int main(int argc, char** argv) {
             options.every = std::max(1, std::stoi(argv[++k]));
         } else if (a == "--minutes" && has_value) {
             options.minutes = std::stod(argv[++k]);
+        } else if (a == "--pace" && has_value) {
+            options.pace = std::max(0.0, std::stod(argv[++k]));
         } else if (a == "--long") {
             options.events = 100000;
             options.every = 1000;
@@ -536,16 +562,22 @@ int main(int argc, char** argv) {
         } else if (a == "--asan" && has_value) {
             options.asan = argv[++k];
         } else {
-            std::fprintf(stderr,
-                         "usage: %s [--seed N] [--events N] [--every N] [--long] [--minutes M] "
-                         "[--program P] [--launcher L] [--memory-limit KIB] [--asan O]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--seed N] [--events N] [--every N] [--long] [--minutes M] "
+                "[--pace F] [--program P] [--launcher L] [--memory-limit KIB] [--asan O]\n",
+                argv[0]);
             return 2;
         }
     }
     options.command = std::string(argv[0]) + " --seed " + std::to_string(options.seed) +
                       " --events " + std::to_string(options.events) + " --every " +
                       std::to_string(options.every);
+    if (options.pace != 1) {
+        std::ostringstream pace;
+        pace << options.pace;
+        options.command += " --pace " + pace.str();
+    }
     if (options.program != ZORVAN_CUBE) {
         options.command += " --program " + options.program;
     }

@@ -210,6 +210,12 @@ void XScreen::Resize(std::uint32_t id, int width, int height) {
     xcb_flush(connection_);
 }
 
+void XScreen::Move(std::uint32_t id, int x, int y) {
+    const std::uint32_t place[] = {static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)};
+    xcb_configure_window(connection_, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    xcb_flush(connection_);
+}
+
 void XScreen::Sync() {
     reply_ptr<xcb_get_input_focus_reply_t> reply{
         xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)};

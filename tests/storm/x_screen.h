@@ -1,7 +1,7 @@
 #pragma once
 // The storm's own connection to the X display: the program's windows as the window manager lists
 // them, their pixels, and the requests a window manager or a pager acts on (close, minimise,
-// maximise, activate, resize).
+// maximise, activate, move, resize).
 
 #include <cstdint>
 #include <optional>
@@ -57,6 +57,8 @@ public:
     // Brings the window back from minimised, raises and focuses it.
     void Activate(std::uint32_t id);
     void Resize(std::uint32_t id, int width, int height);
+    // Asks for the window's top left corner at this place on the screen.
+    void Move(std::uint32_t id, int x, int y);
     void Sync();
 
 private:
