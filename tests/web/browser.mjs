@@ -66,8 +66,9 @@ export async function canvasPixels(page) {
 }
 
 // The checks of one test script: each printed as ok or FAIL; the JavaScript errors of the pages it
-// watches; finish() makes the last check, that there were none, prints the sum and exits 0 only
-// when every check passed.
+// watches. run(body, cleanup) runs the script's body, counts an exception that ends it early as a
+// failed check, always cleans up, then makes the last check, that the pages had no errors, prints
+// the sum and exits 0 only when every check passed.
 export function checks() {
   let failures = 0;
   const errors = [];
@@ -84,7 +85,17 @@ export function checks() {
     console.log(failures === 0 ? 'all checks passed' : `${failures} checks failed`);
     process.exit(failures === 0 ? 0 : 1);
   };
-  return {check, errors, watchErrors, finish};
+  const run = async (body, cleanup) => {
+    try {
+      await body();
+    } catch (e) {
+      check(false, `the test ran to its end: ${e.stack}`);
+    } finally {
+      await cleanup();
+    }
+    finish();
+  };
+  return {check, errors, watchErrors, run};
 }
 
 // The desktop's picture as native_picture (tool) draws it at this size after the ops (['drag',

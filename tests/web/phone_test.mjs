@@ -11,7 +11,7 @@ import {canvasPixels, checks, launch, nativePicture, serve, settle, watchPicture
 
 const [site, tool] = process.argv.slice(2);
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-phone-test-'));
-const {check, errors, watchErrors, finish} = checks();
+const {check, watchErrors, run} = checks();
 
 // The desktop's picture at this size after the drags, with the cell centres of the visible faces
 // and which drags changed the cube.
@@ -29,7 +29,7 @@ const margin = 8;
 
 const {server, url} = await serve(site);
 const {browser, close} = await launch();
-try {
+await run(async () => {
   for (const [width, height, held] of [[390, 844, 'upright'], [844, 390, 'on its side']]) {
     const at = `${width}x${height}, ${held}`;
     const page = await browser.newPage();
@@ -229,11 +229,8 @@ try {
     check((await canvasPixels(page)).pixels.equals(halted.pixels), `${at}: the next tap stops it`);
     await page.close();
   }
-} catch (e) {
-  check(false, `the test ran to its end: ${e.stack}`);
-} finally {
+}, async () => {
   await close();
   server.kill();
   fs.rmSync(scratch, {recursive: true, force: true});
-}
-finish();
+});

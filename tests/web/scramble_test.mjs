@@ -11,7 +11,7 @@ import {canvasPixels, checks, launch, nativePicture, serve, settle, watchPicture
 
 const [site, tool] = process.argv.slice(2);
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-scramble-test-'));
-const {check, errors, watchErrors, finish} = checks();
+const {check, watchErrors, run} = checks();
 
 function native(width, height, ops) {
   return nativePicture(tool, scratch, width, height, ops).pixels;
@@ -23,7 +23,7 @@ const seed = Math.floor(now / 1000);
 
 const {server, url} = await serve(site);
 const {browser, close} = await launch();
-try {
+await run(async () => {
   const page = await browser.newPage();
   watchErrors(page);
   await page.evaluateOnNewDocument((now) => {
@@ -78,11 +78,8 @@ try {
         `the cube after Cancel is the desktop's after the same ${done} further turns`);
   await new Promise((done) => setTimeout(done, 300));
   check((await canvasPixels(page)).pixels.equals(stopped.pixels), 'after Cancel the cube stays');
-} catch (e) {
-  check(false, `the test ran to its end: ${e.stack}`);
-} finally {
+}, async () => {
   await close();
   server.kill();
   fs.rmSync(scratch, {recursive: true, force: true});
-}
-finish();
+});

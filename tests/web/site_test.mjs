@@ -16,7 +16,7 @@ const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-site-test-'));
 // A copy, which the test changes as a new build would.
 const site = path.join(scratch, 'site');
 fs.cpSync(built, site, {recursive: true});
-const {check, errors, watchErrors, finish} = checks();
+const {check, errors, watchErrors, run} = checks();
 
 function get(url, headers) {
   return new Promise((resolve, reject) => {
@@ -58,7 +58,7 @@ const kept = (page) => page.evaluate(async () => {
 let {server, url} = await serve(site);
 const port = new URL(url).port;
 const {browser, close} = await launch();
-try {
+await run(async () => {
   // The compressed copies, sent only to a request that accepts them.
   const wasm = fs.readFileSync(path.join(site, 'zorvan_cube.wasm'));
   const asBrotli = await get(`${url}zorvan_cube.wasm`, {'Accept-Encoding': 'gzip, deflate, br'});
@@ -174,11 +174,8 @@ try {
   const again = await visit(browser, url, true);
   check(await again.$('meta[name=build]') !== null, 'the next visit, offline, starts the new build');
   await again.close();
-} catch (e) {
-  check(false, `the test ran to its end: ${e.stack}`);
-} finally {
+}, async () => {
   await close();
   if (server.exitCode === null && server.signalCode === null) server.kill();
   fs.rmSync(scratch, {recursive: true, force: true});
-}
-finish();
+});

@@ -10,7 +10,7 @@ import {canvasPixels, checks, launch, nativePicture, serve, settle, watchPicture
 
 const [site, tool] = process.argv.slice(2);
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-web-test-'));
-const {check, errors, watchErrors, finish} = checks();
+const {check, watchErrors, run} = checks();
 
 // The desktop's picture after ops (['drag', x1, y1, x2, y2] and ['reset'] steps), with the cell
 // centres of the visible faces and which drags changed the cube.
@@ -26,7 +26,7 @@ function sameAsNative(shown, expected, what) {
 
 const {server, url} = await serve(site);
 const {browser, close} = await launch();
-try {
+await run(async () => {
   const page = await browser.newPage();
   watchErrors(page);
   await watchPictures(page);
@@ -226,11 +226,8 @@ try {
   await drag('touch', denseWhole);
   sameAsNative(await canvasPixels(page), native(shown.width, shown.height, [dragOp(denseWhole)]),
                'a whole-cube touch drag at a scale factor of 2');
-} catch (e) {
-  check(false, `the test ran to its end: ${e.stack}`);
-} finally {
+}, async () => {
   await close();
   server.kill();
   fs.rmSync(scratch, {recursive: true, force: true});
-}
-finish();
+});
