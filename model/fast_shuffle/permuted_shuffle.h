@@ -12,36 +12,22 @@ namespace permuted_shuffle {
 
 // Follow<Edge, Mode>::run(from, table, count) makes count random turns on `from` (slot d holds
 // the index of the cell whose colour is at d), drawing from the generator as draw_random would.
-template <template <int, int> class Follow> void random_turns(cube& c, int count) {
+template <template <int, int> class Follow>
+void follow_turns(const cube& c, turn_permutations::permutation& p, int count) {
     namespace tp = turn_permutations;
-    alignas(tp::slots) std::uint8_t from[tp::slots];
-    for (int d = 0; d < tp::slots; ++d) {
-        from[d] = static_cast<std::uint8_t>(d);
-    }
-    const tp::table& table = tp::of(c);
     // Edge and mode known at compile time make every remainder a multiplication by a constant.
     using run_type = void (*)(std::uint8_t*, const tp::table&, int);
     constexpr run_type runs[2][3] = {
         {Follow<2, 0>::run, Follow<2, 1>::run, Follow<2, 2>::run},
         {Follow<3, 0>::run, Follow<3, 1>::run, Follow<3, 2>::run},
     };
-    runs[c.n - 2][c.mode](from, table, count);
-    const int n = c.n;
-    TColor before[tp::slots];
-    for (int f = 0; f < 6; ++f) {
-        for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < n; ++j) {
-                before[tp::index_of(n, f, i, j)] = c.cells[f][i][j];
-            }
-        }
-    }
-    for (int f = 0; f < 6; ++f) {
-        for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < n; ++j) {
-                c.cells[f][i][j] = before[from[tp::index_of(n, f, i, j)]];
-            }
-        }
-    }
+    runs[c.n - 2][c.mode](p.from, tp::of(c), count);
+}
+
+template <template <int, int> class Follow> void random_turns(cube& c, int count) {
+    turn_permutations::permutation p = turn_permutations::unmoved();
+    follow_turns<Follow>(c, p, count);
+    turn_permutations::move_colours(c, p);
 }
 
 // For a cube whose edge fits and mode is 0, 1 or 2, and count > 0; the processor must have the
@@ -49,5 +35,8 @@ template <template <int, int> class Follow> void random_turns(cube& c, int count
 void random_turns_vbmi(cube& c, int count);
 void random_turns_ssse3(cube& c, int count);
 void random_turns_simd128(cube& c, int count);
+
+// The turns alone, on p: for the helper that makes part of a long scramble in a worker.
+void follow_turns_simd128(const cube& c, turn_permutations::permutation& p, int count);
 
 } // namespace permuted_shuffle

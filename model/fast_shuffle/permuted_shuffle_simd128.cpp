@@ -52,8 +52,8 @@ template <int Edge, int Mode> struct follow_simd128 {
 
 } // namespace
 
-void random_turns_simd128(cube& c, int count) {
-    random_turns<follow_simd128>(c, count);
+void follow_turns_simd128(const cube& c, turn_permutations::permutation& p, int count) {
+    follow_turns<follow_simd128>(c, p, count);
 }
 
 } // namespace permuted_shuffle

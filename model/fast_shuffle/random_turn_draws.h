@@ -7,6 +7,11 @@
 #include "model/exact_divisor.h"
 #include "model/random_source.h"
 
+// The generator's state after `turns` more random turns from state s: each turn draws three values.
+constexpr std::uint64_t state_after_turns(std::uint64_t s, std::uint64_t turns) {
+    return s + 3 * turns * wyrand::step;
+}
+
 // The turn's index in a turn_permutations::table, for edge Edge and Steps possible counts;
 // advances s by three draws, as draw_random would advance the generator's state.
 template <int Edge, int Steps> inline int next_turn_index(std::uint64_t& s) {

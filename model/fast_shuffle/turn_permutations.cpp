@@ -67,4 +67,39 @@ const table& of(const cube& c) {
     return all.of[c.n - 2][c.mode];
 }
 
+permutation unmoved() {
+    permutation p;
+    for (int d = 0; d < slots; ++d) {
+        p.from[d] = static_cast<std::uint8_t>(d);
+    }
+    return p;
+}
+
+permutation then(const permutation& first, const permutation& second) {
+    permutation p;
+    for (int d = 0; d < slots; ++d) {
+        p.from[d] = first.from[second.from[d]];
+    }
+    return p;
+}
+
+void move_colours(cube& c, const permutation& p) {
+    const int n = c.n;
+    TColor before[slots];
+    for (int f = 0; f < 6; ++f) {
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                before[index_of(n, f, i, j)] = c.cells[f][i][j];
+            }
+        }
+    }
+    for (int f = 0; f < 6; ++f) {
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                c.cells[f][i][j] = before[p.from[index_of(n, f, i, j)]];
+            }
+        }
+    }
+}
+
 } // namespace turn_permutations

@@ -44,4 +44,13 @@ struct table {
 // them.
 const table& of(const cube& c);
 
+// No turn: every slot holds what it held.
+permutation unmoved();
+
+// `first`, then `second`: slot d holds what slot first.from[second.from[d]] held before both.
+permutation then(const permutation& first, const permutation& second);
+
+// Moves the colours of c (an edge that fits) as p says.
+void move_colours(cube& c, const permutation& p);
+
 } // namespace turn_permutations

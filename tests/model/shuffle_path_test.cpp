@@ -11,7 +11,9 @@
 
 #include "cube_cells.h"
 #include "model/cube.h"
+#include "model/fast_shuffle/random_turn_draws.h"
 #include "model/fast_shuffle/shuffle_path.h"
+#include "model/fast_shuffle/turn_permutations.h"
 #include "model/random.h"
 #include "model/random_layer_turns.h"
 
@@ -148,6 +150,52 @@ TEST_F(FastShuffle, ScrambleInPiecesEqualsOneScramble) {
                     ASSERT_EQ(next_values(), expected_next);
                     ASSERT_EQ(first_difference(*c, *expected), "");
                 }
+            }
+        }
+    }
+}
+
+// A long scramble may be made in two parts, each on its own permutation, the second from the
+// state the first leaves; composed, they move the colours as the turns one after another.
+TEST(TurnPermutations, ComposedTurnsMoveTheColoursAsOneAfterAnother) {
+    namespace tp = turn_permutations;
+    for (const int n : {2, 3}) {
+        for (const int mode : modes) {
+            SCOPED_TRACE(testing::Message() << "n=" << n << " mode=" << mode);
+            const auto start = arbitrary_cube(n, mode, 7);
+            const tp::table& table = tp::of(*start);
+            const int turns = 3 * tp::largest_steps(n, mode) * n;
+            for (int a = 0; a < turns; ++a) {
+                const tp::permutation& first = table.turns[a];
+                const auto slots = [](const tp::permutation& p) {
+                    return std::vector(p.from, p.from + tp::slots);
+                };
+                ASSERT_EQ(slots(tp::then(tp::unmoved(), first)), slots(first));
+                ASSERT_EQ(slots(tp::then(first, tp::unmoved())), slots(first));
+                for (int b = 0; b < turns; ++b) {
+                    cube one = *start;
+                    tp::move_colours(one, first);
+                    tp::move_colours(one, table.turns[b]);
+                    cube both = *start;
+                    tp::move_colours(both, tp::then(first, table.turns[b]));
+                    ASSERT_EQ(first_difference(both, one), "") << "turns " << a << ", " << b;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(FastShuffle, EachRandomTurnDrawsThreeValues) {
+    for (const shuffle_path path : {shuffle_path::cell_turns, fastest_shuffle_path()}) {
+        use_shuffle_path(path);
+        for (const int n : {3, 4}) {
+            for (const int turns : {1, 7, 1000}) {
+                auto c = make_cube(n, cube::mode_standard);
+                seed_random(1700000000);
+                const std::uint64_t before = random_detail::state;
+                c->shuffle(turns);
+                EXPECT_EQ(random_detail::state, state_after_turns(before, turns))
+                    << "n=" << n << " turns=" << turns;
             }
         }
     }

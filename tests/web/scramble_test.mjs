@@ -1,7 +1,9 @@
 // Scrambles in the browser against the desktop's, in headless chromium: the clock the generator
 // is seeded from is fixed, so the browser's random turns must leave the very cube the desktop's
 // leave from the same seed. A scramble of ten million turns, then one of 2 147 483 647 that shows
-// its progress window and stops at Cancel after the turns the window last counted.
+// its progress window, takes no command of the page under it and stops at Cancel after the turns
+// the window last counted. Long runs of turns are shared with a helper in a worker; where the
+// worker cannot start, the page makes every turn itself, and the cube is the same.
 //
 //   node tests/web/scramble_test.mjs <site folder> <native_picture>
 import fs from 'node:fs';
@@ -23,9 +25,23 @@ const seed = Math.floor(now / 1000);
 
 const {server, url} = await serve(site);
 const {browser, close} = await launch();
-await run(async () => {
+// A page of the game, seeded from the fixed clock. Its helper: 'worker', or 'none' where the
+// browser has no workers, or 'missing' where the worker's script is not there.
+async function open(helper) {
   const page = await browser.newPage();
   watchErrors(page);
+  await page.evaluateOnNewDocument((helper) => {
+    const Worker = window.Worker;
+    if (helper === 'none') {
+      window.Worker = function () {
+        throw new Error('no workers here');
+      };
+    } else if (helper === 'missing') {
+      window.Worker = function () {
+        return new Worker('missing_worker.js');
+      };
+    }
+  }, helper);
   await page.evaluateOnNewDocument((now) => {
     Date.now = () => now;
   }, now);
@@ -34,6 +50,11 @@ await run(async () => {
   await page.goto(url);
   await page.waitForFunction(() => window.pictures > 0);
   await settle(page);
+  return page;
+}
+
+await run(async () => {
+  const page = await open('worker');
   const {width, height} = await canvasPixels(page);
 
   const scramble = async (count) => {
@@ -63,6 +84,14 @@ await run(async () => {
   await new Promise((done) => setTimeout(done, 1000));
   const later = await page.$eval('.form.modal .label', (l) => l.textContent);
   check(later !== shown, `the count goes on while the scramble runs: ${later}`);
+  // A command clicked under the progress window is not taken: the program is inside the scramble.
+  await page.evaluate(() => document.querySelectorAll('.menu button')[3].click());
+  await new Promise((done) => setTimeout(done, 300));
+  const titles = await page.$$eval('.form .caption', (c) => c.map((e) => e.textContent));
+  check(!titles.includes('Справка'), `no command runs during the scramble (windows: ${titles})`);
+  const helpers = page.workers().filter((w) => w.url().endsWith('/turn_worker.js'));
+  const answered = helpers.length === 1 ? await helpers[0].evaluate(() => answered) : 0;
+  check(answered > 0, `a helper in a worker made part of the turns (${answered} answers)`);
   await page.evaluate(() => [...document.querySelectorAll('.form.modal button')]
     .find((b) => b.textContent === 'Cancel').click());
   await page.waitForFunction(() => document.querySelectorAll('.form.modal').length === 0, {timeout: 10000});
@@ -78,6 +107,27 @@ await run(async () => {
         `the cube after Cancel is the desktop's after the same ${done} further turns`);
   await new Promise((done) => setTimeout(done, 300));
   check((await canvasPixels(page)).pixels.equals(stopped.pixels), 'after Cancel the cube stays');
+  await page.close();
+
+  for (const helper of ['none', 'missing']) {
+    const alone = await open(helper);
+    const ops = [['seed', seed]];
+    for (let k = 0; k < 2; k++) {
+      const before = await alone.evaluate(() => window.pictures);
+      await alone.evaluate(() => document.querySelectorAll('.menu button')[0].click());
+      await settle(alone);
+      await alone.$eval('.form.modal .spin input', (i) => i.select());
+      await alone.keyboard.type('10000000');
+      await alone.keyboard.press('Enter');
+      await alone.waitForFunction((before) => window.pictures > before &&
+        document.querySelectorAll('.form.modal').length === 0, {timeout: 60000}, before);
+      await settle(alone);
+      ops.push(['scramble', 10000000]);
+      check((await canvasPixels(alone)).pixels.equals(native(width, height, ops)),
+            `with no helper (${helper}), ${10 * (k + 1)} million turns leave the desktop's cube`);
+    }
+    await alone.close();
+  }
 }, async () => {
   await close();
   server.kill();

@@ -2,7 +2,7 @@
 // the player's input to the listener each element was built with, through the exported functions
 // of events.cpp.
 mergeInto(LibraryManager.library, {
-  $dom__deps: ['malloc'],
+  $dom__deps: ['malloc', '$Asyncify'],
   $dom: {
     els: [null],
     // A copy in the program's memory, for the program to free.
@@ -22,10 +22,20 @@ mergeInto(LibraryManager.library, {
       if (parent) parent.appendChild(el);
       return el;
     },
+    // Whether the player's input to the element reaches the program. While the program waits
+    // inside a call (in a modal window's loop, or for a long scramble's helper), only a modal
+    // window takes input, so that no other handler runs in the middle of that call.
+    takes: function (el) {
+      return !Asyncify.currData || el.closest('.form.modal') !== null;
+    },
     // Runs act on a click of the element, and on a finger's (or pen's) tap that lifts inside it:
     // after a drag elsewhere the browser may make no click of the next tap. The click that does
-    // follow such a tap is not taken a second time.
+    // follow such a tap is not taken a second time. Input the program does not take is dropped.
     onPress: function (el, act) {
+      var take = act;
+      act = function () {
+        if (dom.takes(el)) take();
+      };
       var touching = null;
       var tapped = -1;
       el.addEventListener('pointerdown', function (e) {
@@ -96,11 +106,11 @@ mergeInto(LibraryManager.library, {
         field.addEventListener('keydown', function (e) {
           if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
             e.preventDefault();
-            _web_key(listener, e.key === 'ArrowUp' ? dom.keys.up : dom.keys.down, 0);
+            if (dom.takes(field)) _web_key(listener, e.key === 'ArrowUp' ? dom.keys.up : dom.keys.down, 0);
           }
         });
         field.addEventListener('blur', function () {
-          _web_focus_lost(listener);
+          if (dom.takes(field)) _web_focus_lost(listener);
         });
         return { el: el, field: field };
       },
@@ -130,7 +140,7 @@ mergeInto(LibraryManager.library, {
             (e.buttons & 2 ? 16 : 0) |
             (e.buttons & 4 ? 32 : 0);
           var button = [0, 2, 1, 3, 4][e.button] || 0;
-          _web_mouse(listener, up, button, shift, x, y);
+          if (dom.takes(el)) _web_mouse(listener, up, button, shift, x, y);
         };
         el.addEventListener('pointerdown', function (e) {
           e.preventDefault();
@@ -194,7 +204,7 @@ mergeInto(LibraryManager.library, {
       var key = e.key === 'Escape' ? dom.keys.escape : e.key === 'Enter' ? dom.keys.enter : -1;
       if (key < 0 || (key === dom.keys.enter && e.target.tagName === 'BUTTON')) return;
       e.preventDefault();
-      _web_key(listener, key, dom.focused(form));
+      if (dom.takes(form)) _web_key(listener, key, dom.focused(form));
     });
     return dom.add(form);
   },

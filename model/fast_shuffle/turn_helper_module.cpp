@@ -1,0 +1,28 @@
+// The helper's module, run by turn_worker.js in a worker of the page: it makes the random turns
+// that a long scramble hands it and answers with where they take each cell.
+
+#include <cstdint>
+#include <emscripten/emscripten.h>
+
+#include "model/cube.h"
+#include "model/fast_shuffle/permuted_shuffle.h"
+#include "model/random_source.h"
+
+extern "C" {
+
+// The permutation of count random turns of a cube of edge n in this mode, from the generator's
+// state high:low; null for a cube or count the scramble never hands over.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* turn_slots(std::uint32_t low, std::uint32_t high,
+                                                    int count, int n, int mode) {
+    static turn_permutations::permutation p;
+    const bool known_mode =
+        mode == cube::mode_band || mode == cube::mode_standard || mode == cube::mode_band_step;
+    if (count <= 0 || !known_mode || !turn_permutations::fits(n)) {
+        return nullptr;
+    }
+    random_detail::state = (std::uint64_t{high} << 32) | low;
+    p = turn_permutations::unmoved();
+    permuted_shuffle::follow_turns_simd128(cube(n, mode), p, count);
+    return p.from;
+}
+}
