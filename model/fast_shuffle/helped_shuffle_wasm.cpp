@@ -1,5 +1,5 @@
-// The random turns of the WebAssembly build: a long run shares its turns with the page's helper
-// (turn_helper.h), a worker that runs the same turns in a module of its own.
+// The random turns of the WebAssembly build: a long run shares its turns with the page's helpers
+// (turn_helper.h), workers that run the same turns in a module of their own.
 
 #include "model/fast_shuffle/permuted_shuffle.h"
 #include "model/fast_shuffle/random_turn_draws.h"
@@ -7,27 +7,30 @@
 
 namespace permuted_shuffle {
 
-// A long run of turns is shared with a helper, which makes the second half from the state that
-// the first half leaves while this thread makes the first; the two permutations then compose.
-// Without a helper, or when it fails, this thread makes them all.
+// A long run of turns is cut into parts: this thread makes the first while each helper makes one
+// of the others, from the generator's state that the parts before it leave; the permutations then
+// compose in their order. A part whose helper fails is made here, after the parts before it.
 void random_turns_simd128(cube& c, int count) {
     namespace tp = turn_permutations;
     constexpr int shared_from = 1 << 18; // shorter runs take less time than asking a helper
-    const int mine = count >= shared_from ? count / 2 : count;
-    const int theirs = count - mine;
-    const std::uint64_t later = state_after_turns(random_detail::state, mine);
-    const bool asked = theirs > 0 && turn_helper_ask(static_cast<std::uint32_t>(later),
-                                                     static_cast<std::uint32_t>(later >> 32),
-                                                     theirs, c.n, c.mode) != 0;
+    const int helpers = count >= shared_from ? turn_helpers_ready() : 0;
+    const int part = count / (helpers + 1);
+    const int mine = count - part * helpers;
+    std::uint64_t from = state_after_turns(random_detail::state, mine);
+    for (int h = 0; h < helpers; ++h) {
+        turn_helper_ask(h, static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(from >> 32),
+                        part, c.n, c.mode);
+        from = state_after_turns(from, part);
+    }
     tp::permutation p = tp::unmoved();
-    follow_turns_simd128(c, p, asked ? mine : count);
-    if (asked) {
-        tp::permutation second;
-        if (turn_helper_answer(second.from) != 0 || turn_helper_await(second.from) != 0) {
-            p = tp::then(p, second);
-            random_detail::state = state_after_turns(later, theirs);
+    follow_turns_simd128(c, p, mine);
+    for (int h = 0; h < helpers; ++h) {
+        tp::permutation theirs;
+        if (turn_helper_answer(h, theirs.from) != 0 || turn_helper_await(h, theirs.from) != 0) {
+            p = tp::then(p, theirs);
+            random_detail::state = state_after_turns(random_detail::state, part);
         } else {
-            follow_turns_simd128(c, p, theirs);
+            follow_turns_simd128(c, p, part);
         }
     }
     tp::move_colours(c, p);

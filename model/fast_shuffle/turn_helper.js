@@ -1,75 +1,87 @@
-// The page's side of the helper for long scrambles (turn_helper.h): a worker that makes the
-// second half of a long run of random turns while the program makes the first. It starts when a
-// scramble first asks for it, and helps from the next question on; where no worker can start, or
-// one fails, the program makes every turn itself.
+// The page's side of the helpers for long scrambles (turn_helper.h): workers, one fewer than the
+// processor has cores, that make the later parts of a long run of random turns while the program
+// makes the first. They start when a scramble first asks for them, and help from the next run on;
+// where no worker can start, or one fails, the program makes every turn itself.
 mergeInto(LibraryManager.library, {
-  $turnHelper: {
-    worker: null,
-    ready: false,
+  $turnHelpers: {
+    started: false,
     failed: false,
-    job: 0,         // the question asked last; answers to earlier ones are stale
-    answer: null,   // its answer, once come
-    waiting: null,  // what to call when the answer comes or the helper fails
+    all: [],        // each: its worker, whether it is ready, its question's number and answer
+    waiting: null,  // what to call when an answer comes or the helpers fail
     start: function () {
+      turnHelpers.started = true;
+      var count = Math.max(1, Math.min(7, (navigator.hardwareConcurrency || 2) - 1));
       try {
-        var worker = new Worker('turn_worker.js');
-        worker.onmessage = function (e) {
-          if (e.data === 'ready') {
-            turnHelper.ready = true;
-          } else if (e.data.job === turnHelper.job) {
-            turnHelper.answer = e.data.from;
-            if (turnHelper.waiting) turnHelper.waiting();
-          }
-        };
-        worker.onerror = function (e) {
-          e.preventDefault();
-          turnHelper.fail();
-        };
-        turnHelper.worker = worker;
+        for (var k = 0; k < count; k++) turnHelpers.all.push(turnHelpers.make());
       } catch (e) {
-        turnHelper.fail();
+        turnHelpers.fail();
       }
     },
-    fail: function () {
-      turnHelper.failed = true;
-      turnHelper.ready = false;
-      if (turnHelper.worker) turnHelper.worker.terminate();
-      turnHelper.worker = null;
-      if (turnHelper.waiting) turnHelper.waiting();
+    make: function () {
+      var helper = { worker: new Worker('turn_worker.js'), ready: false, job: 0, answer: null };
+      helper.worker.onmessage = function (e) {
+        if (e.data === 'ready') {
+          helper.ready = true;
+        } else if (e.data.job === helper.job) {
+          helper.answer = e.data.from;
+          if (turnHelpers.waiting) turnHelpers.waiting();
+        }
+      };
+      helper.worker.onerror = function (e) {
+        e.preventDefault();
+        turnHelpers.fail();
+      };
+      return helper;
     },
-    // Copies the answer into the program's memory; 1 when there was one.
-    take: function (from) {
-      var answer = turnHelper.answer;
+    fail: function () {
+      turnHelpers.failed = true;
+      turnHelpers.all.forEach(function (helper) {
+        helper.worker.terminate();
+      });
+      turnHelpers.all = [];
+      if (turnHelpers.waiting) turnHelpers.waiting();
+    },
+    // Copies helper h's answer into the program's memory; 1 when there was one.
+    take: function (h, from) {
+      var helper = turnHelpers.all[h];
+      var answer = helper && helper.answer;
       if (!answer || answer.length !== 64) return 0;
-      turnHelper.answer = null;
+      helper.answer = null;
       HEAPU8.set(answer, from);
       return 1;
     },
   },
-  turn_helper_ask__deps: ['$turnHelper'],
-  turn_helper_ask: function (low, high, count, n, mode) {
-    if (!turnHelper.worker && !turnHelper.failed) turnHelper.start();
-    if (!turnHelper.ready) return 0;
-    turnHelper.answer = null;
-    turnHelper.worker.postMessage({ job: ++turnHelper.job, low: low >>> 0, high: high >>> 0,
-                                    count: count, n: n, mode: mode });
-    return 1;
+  turn_helpers_ready__deps: ['$turnHelpers'],
+  turn_helpers_ready: function () {
+    if (!turnHelpers.started) turnHelpers.start();
+    return turnHelpers.all.every(function (helper) {
+      return helper.ready;
+    }) ? turnHelpers.all.length : 0;
   },
-  turn_helper_answer__deps: ['$turnHelper'],
-  turn_helper_answer: function (from) {
-    return turnHelper.take(from);
+  turn_helper_ask__deps: ['$turnHelpers'],
+  turn_helper_ask: function (h, low, high, count, n, mode) {
+    var helper = turnHelpers.all[h];
+    helper.answer = null;
+    helper.worker.postMessage({ job: ++helper.job, low: low >>> 0, high: high >>> 0,
+                                count: count, n: n, mode: mode });
   },
-  turn_helper_await__deps: ['$turnHelper'],
-  turn_helper_await: function (from) {
+  turn_helper_answer__deps: ['$turnHelpers'],
+  turn_helper_answer: function (h, from) {
+    return turnHelpers.take(h, from);
+  },
+  turn_helper_await__deps: ['$turnHelpers'],
+  turn_helper_await: function (h, from) {
     return Asyncify.handleSleep(function (wakeUp) {
-      turnHelper.waiting = function () {
-        turnHelper.waiting = null;
+      turnHelpers.waiting = function () {
+        var helper = turnHelpers.all[h];
+        if (helper && !helper.answer) return;
+        turnHelpers.waiting = null;
         // Resumed from a task of its own, never from within the call that suspends.
         setTimeout(function () {
-          wakeUp(turnHelper.take(from));
+          wakeUp(turnHelpers.take(h, from));
         }, 0);
       };
-      if (turnHelper.answer || turnHelper.failed) turnHelper.waiting();
+      turnHelpers.waiting();
     });
   },
 });

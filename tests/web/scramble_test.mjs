@@ -25,14 +25,17 @@ const seed = Math.floor(now / 1000);
 
 const {server, url} = await serve(site);
 const {browser, close} = await launch();
-// A page of the game, seeded from the fixed clock. Its helper: 'worker', or 'none' where the
-// browser has no workers, or 'missing' where the worker's script is not there.
+// A page of the game, seeded from the fixed clock. Its helpers: 'workers' as many as the
+// processor allows, 'three workers' as on four cores, 'none' where the browser has no workers,
+// 'missing' where the worker's script is not there.
 async function open(helper) {
   const page = await browser.newPage();
   watchErrors(page);
   await page.evaluateOnNewDocument((helper) => {
     const Worker = window.Worker;
-    if (helper === 'none') {
+    if (helper === 'three workers') {
+      Object.defineProperty(navigator, 'hardwareConcurrency', {get: () => 4});
+    } else if (helper === 'none') {
       window.Worker = function () {
         throw new Error('no workers here');
       };
@@ -53,8 +56,14 @@ async function open(helper) {
   return page;
 }
 
+// How many questions each helper of the page has answered.
+function answered(page) {
+  return Promise.all(page.workers().filter((w) => w.url().endsWith('/turn_worker.js'))
+    .map((w) => w.evaluate(() => answered)));
+}
+
 await run(async () => {
-  const page = await open('worker');
+  const page = await open('workers');
   const {width, height} = await canvasPixels(page);
 
   const scramble = async (count) => {
@@ -89,9 +98,9 @@ await run(async () => {
   await new Promise((done) => setTimeout(done, 300));
   const titles = await page.$$eval('.form .caption', (c) => c.map((e) => e.textContent));
   check(!titles.includes('Справка'), `no command runs during the scramble (windows: ${titles})`);
-  const helpers = page.workers().filter((w) => w.url().endsWith('/turn_worker.js'));
-  const answered = helpers.length === 1 ? await helpers[0].evaluate(() => answered) : 0;
-  check(answered > 0, `a helper in a worker made part of the turns (${answered} answers)`);
+  const answers = await answered(page);
+  check(answers.length > 0 && answers.every((a) => a > 0),
+        `helpers in workers made part of the turns (answers: ${answers})`);
   await page.evaluate(() => [...document.querySelectorAll('.form.modal button')]
     .find((b) => b.textContent === 'Cancel').click());
   await page.waitForFunction(() => document.querySelectorAll('.form.modal').length === 0, {timeout: 10000});
@@ -109,7 +118,7 @@ await run(async () => {
   check((await canvasPixels(page)).pixels.equals(stopped.pixels), 'after Cancel the cube stays');
   await page.close();
 
-  for (const helper of ['none', 'missing']) {
+  for (const helper of ['three workers', 'none', 'missing']) {
     const alone = await open(helper);
     const ops = [['seed', seed]];
     for (let k = 0; k < 2; k++) {
@@ -124,8 +133,11 @@ await run(async () => {
       await settle(alone);
       ops.push(['scramble', 10000000]);
       check((await canvasPixels(alone)).pixels.equals(native(width, height, ops)),
-            `with no helper (${helper}), ${10 * (k + 1)} million turns leave the desktop's cube`);
+            `with ${helper}, ${10 * (k + 1)} million turns leave the desktop's cube`);
     }
+    const answers = await answered(alone);
+    check(helper === 'three workers' ? answers.length === 3 && answers.every((a) => a > 0) :
+      answers.every((a) => a === 0), `with ${helper}, the workers' answers: ${answers}`);
     await alone.close();
   }
 }, async () => {
