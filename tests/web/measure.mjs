@@ -41,6 +41,9 @@ try {
       await page.goto(url);
       await page.waitForFunction(() => window.pictures > 0);
       loads.push(await page.evaluate(() => window.firstPicture));
+      // The service worker the page registers settles before its context goes: closing a context
+      // in the middle of that may fail in the browser's protocol.
+      await page.evaluate(() => navigator.serviceWorker.ready);
       if (visit === 'return' && k === 0) {
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
       }
