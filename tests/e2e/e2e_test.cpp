@@ -421,9 +421,9 @@ TEST_F(ProgramOnX, TheScrambleDialogTakesEscAndATypedCount) {
     ASSERT_TRUE(Xdotool("key Tab sleep 0.2 key Tab sleep 0.2 type 25"));
     ASSERT_TRUE(Xdotool("sleep 0.2 key Return"));
     ASSERT_TRUE(WaitForNoWindow("Запутать"));
-    std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(Valid(Cells(Grab())));
-    EXPECT_NE(PixelsApart(Grab(), solved), 0);
+    const QImage shot = GrabUntilChangedFrom(solved);
+    EXPECT_TRUE(Valid(Cells(shot)));
+    EXPECT_NE(PixelsApart(shot, solved), 0);
 }
 
 // A count that takes a while shows its progress in a window of its own, whose Cancel stops it
