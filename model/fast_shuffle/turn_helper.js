@@ -72,16 +72,20 @@ mergeInto(LibraryManager.library, {
   turn_helper_await__deps: ['$turnHelpers'],
   turn_helper_await: function (h, from) {
     return Asyncify.handleSleep(function (wakeUp) {
+      var helper = turnHelpers.all[h];
       turnHelpers.waiting = function () {
-        var helper = turnHelpers.all[h];
-        if (helper && !helper.answer) return;
+        if (helper.answer || turnHelpers.failed) {
+          turnHelpers.waiting = null;
+          wakeUp(turnHelpers.take(h, from));
+        }
+      };
+      // Resumed from the answer's own task, never from within the call that suspends.
+      if (!helper || helper.answer || turnHelpers.failed) {
         turnHelpers.waiting = null;
-        // Resumed from a task of its own, never from within the call that suspends.
         setTimeout(function () {
           wakeUp(turnHelpers.take(h, from));
         }, 0);
-      };
-      turnHelpers.waiting();
+      }
     });
   },
 });
