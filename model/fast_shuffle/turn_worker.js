@@ -19,6 +19,9 @@ var imports = {
 var module = WebAssembly.instantiateStreaming(fetch('zorvan_turns.wasm'), imports).then(function (r) {
   var exports = r.instance.exports;
   if (exports._initialize) exports._initialize();
+  // A first run of turns, before the worker says it is ready, so that the browser has begun to
+  // compile the turns' loop for speed by the time the first question comes.
+  exports.turn_slots(0, 0, 1 << 20, 3, 1);
   return exports;
 });
 module.then(function () {
