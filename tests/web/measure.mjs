@@ -48,7 +48,8 @@ try {
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
       }
       await page.close();
-      if (context !== returning) await context.close();
+      // The browser may have let the context go with its page already.
+      if (context !== returning) await context.close().catch((e) => console.log(`(closing a visit: ${e.message})`));
     }
     console.log(`first picture after navigation, ${visit}: median ${median(loads).toFixed(1)} ms of ` +
                 `${loads.map((t) => t.toFixed(0)).join(', ')}`);
