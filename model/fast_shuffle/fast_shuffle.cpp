@@ -51,9 +51,7 @@ shuffle_path shuffle_path_in_use() {
 }
 
 bool fast_shuffle(cube& c, int count) {
-    const bool known_mode = c.mode == cube::mode_band || c.mode == cube::mode_standard ||
-                            c.mode == cube::mode_band_step;
-    if (count <= 0 || !known_mode || !turn_permutations::fits(c.n)) {
+    if (count <= 0 || !turn_permutations::covers(c.n, c.mode)) {
         return false;
     }
     const fast_path* p = find(shuffle_path_in_use());

@@ -15,9 +15,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* turn_slots(std::uint32_t low, std::uint32_t high,
                                                     int count, int n, int mode) {
     static turn_permutations::permutation p;
-    const bool known_mode =
-        mode == cube::mode_band || mode == cube::mode_standard || mode == cube::mode_band_step;
-    if (count <= 0 || !known_mode || !turn_permutations::fits(n)) {
+    if (count <= 0 || !turn_permutations::covers(n, mode)) {
         return nullptr;
     }
     random_detail::state = (std::uint64_t{high} << 32) | low;

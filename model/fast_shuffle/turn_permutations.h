@@ -26,6 +26,13 @@ struct alignas(slots) permutation {
     std::uint8_t from[slots];
 };
 
+// Whether the tables hold the turns of a cube of edge n in this mode.
+constexpr bool covers(int n, int mode) {
+    const bool known_mode =
+        mode == cube::mode_band || mode == cube::mode_standard || mode == cube::mode_band_step;
+    return known_mode && fits(n);
+}
+
 // Counts a random turn can draw: up to three quarter turns, or 4N-1 one-cell steps of a band.
 constexpr int largest_steps(int n, int mode) {
     return mode == cube::mode_band_step ? 4 * n - 1 : 3;
