@@ -44,8 +44,20 @@ ensure_packages() {
     echo "${line%;}"
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    finish_interrupted_install "$sudo"
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+}
+
+# finish_interrupted_install <sudo or empty>: an install that was cut short (a closed terminal, a
+# machine that stopped) leaves packages unpacked or half installed, and apt then refuses every
+# install until dpkg has finished them. Packages that only need configuring are configured here;
+# half-installed ones are still listed as missing, and the install that follows unpacks them again.
+finish_interrupted_install() {
+    local sudo=$1
+    [ -z "$($sudo dpkg --audit 2>/dev/null)" ] && return 0
+    echo "An earlier install of Debian packages was interrupted; finishing it first."
+    $sudo env DEBIAN_FRONTEND=noninteractive dpkg --configure -a || true
 }
 
 # configure <folder> <cmake configure arguments>...: configures a build folder, every run (quick
