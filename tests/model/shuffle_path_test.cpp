@@ -11,6 +11,7 @@
 
 #include "cube_cells.h"
 #include "model/cube.h"
+#include "model/fast_shuffle/quarter_masks.h"
 #include "model/fast_shuffle/random_turn_draws.h"
 #include "model/fast_shuffle/shuffle_path.h"
 #include "model/fast_shuffle/turn_permutations.h"
@@ -199,6 +200,29 @@ TEST_F(FastShuffle, EachRandomTurnDrawsThreeValues) {
             }
         }
     }
+}
+
+// The 16-byte shuffles need only the two quarters of a half for a quarter of a turn's result
+// wherever the cells that turns carry into one another fit in halves: edge 3 but for the band
+// steps, which carry corner cells to edge cells, and edge 2. The layout is a permutation of the
+// slots either way.
+template <int Edge, int Mode> void expect_layout(bool halves) {
+    const auto c = make_cube(Edge, Mode);
+    const auto m = quarter_masks::masks<Edge, Mode>::make(turn_permutations::of(*c));
+    EXPECT_EQ(m.halves, halves) << "n=" << Edge << " mode=" << Mode;
+    bool taken[turn_permutations::slots] = {};
+    for (const std::uint8_t at : m.place) {
+        ASSERT_FALSE(taken[at]) << "n=" << Edge << " mode=" << Mode << " slot " << int{at};
+        taken[at] = true;
+    }
+}
+
+TEST(QuarterMasks, CellsThatTurnsCarryIntoOneAnotherShareAHalf) {
+    expect_layout<2, cube::mode_band>(true);
+    expect_layout<2, cube::mode_band_step>(true);
+    expect_layout<3, cube::mode_band>(true);
+    expect_layout<3, cube::mode_standard>(true);
+    expect_layout<3, cube::mode_band_step>(false);
 }
 
 } // namespace
