@@ -25,13 +25,14 @@ bool scramble_running() {
     return running;
 }
 
-// The first slice tells how fast this machine turns; later slices are sized to take about a
-// frame, so that the progress and the window's painting keep up.
+// The first slice tells how fast this machine turns; later slices are sized to take a twentieth
+// of a second: the progress and the windows' painting keep up, and the few milliseconds that each
+// look at the events costs (in the browser, a frame and the helpers' questions) stay a small part.
 void scramble_cube(cube& c, int count) {
     using clock = std::chrono::steady_clock;
     using std::chrono::duration;
     constexpr double patience = 0.25;   // seconds a scramble may take without the window
-    constexpr double slice_time = 0.02; // seconds between two looks at the events
+    constexpr double slice_time = 0.05; // seconds between two looks at the events
     const clock::time_point start = clock::now();
     const Running marked;
     long long slice = 1 << 16;

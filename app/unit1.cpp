@@ -6,6 +6,7 @@
 #include "interact/drag.h"
 #include "model/cube.h"
 #include "model/random.h"
+#include "model/shuffle.h"
 #include "model/thecube.h"
 #include "model/turn_phase.h"
 #include "view/draw.h"
@@ -86,6 +87,7 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::N1Click() {
+    prepare_shuffle(*thecube); // while the player chooses the count
     built(Form3)->ShowModal();
     if (Form3->ModalResult() == mrOk) {
         scramble_cube(*thecube, Form3->se->Value());

@@ -13,6 +13,8 @@ struct fast_path {
     // count > 0 random turns of a cube whose edge fits a turn_permutations::table, in mode 0, 1
     // or 2.
     void (*random_turns)(cube& c, int count);
+    // Readies what the path needs besides its own code, such as helpers; null when nothing.
+    void (*prepare)();
 };
 
 // Fastest first.

@@ -3,6 +3,7 @@
 
 #include "model/fast_shuffle/fast_paths.h"
 #include "model/fast_shuffle/permuted_shuffle.h"
+#include "model/fast_shuffle/turn_helper.h"
 
 namespace {
 
@@ -10,8 +11,12 @@ bool always() {
     return true;
 }
 
+void start_helpers() {
+    turn_helpers_ready();
+}
+
 constexpr fast_path paths[] = {
-    {shuffle_path::simd128_permutes, always, permuted_shuffle::random_turns_simd128},
+    {shuffle_path::simd128_permutes, always, permuted_shuffle::random_turns_simd128, start_helpers},
 };
 
 } // namespace

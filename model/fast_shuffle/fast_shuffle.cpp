@@ -1,8 +1,11 @@
 #include "model/fast_shuffle/shuffle_path.h"
 
+#include <cstdint>
+
 #include "model/fast_shuffle/fast_paths.h"
 #include "model/fast_shuffle/fast_shuffle.h"
 #include "model/fast_shuffle/turn_permutations.h"
+#include "model/random_source.h"
 
 namespace {
 
@@ -48,6 +51,24 @@ shuffle_path shuffle_path_in_use() {
         use_shuffle_path(fastest_shuffle_path());
     }
     return in_use;
+}
+
+void prepare_fast_shuffle(const cube& c) {
+    if (!turn_permutations::covers(c.n, c.mode)) {
+        return;
+    }
+    const fast_path* p = find(shuffle_path_in_use());
+    if (p == nullptr) {
+        return;
+    }
+    if (p->prepare != nullptr) {
+        p->prepare();
+    }
+    constexpr int first_run = 1 << 16; // long enough to be seen as hot, short enough to go unseen
+    cube copy = c;
+    const std::uint64_t state = random_detail::state;
+    p->random_turns(copy, first_run);
+    random_detail::state = state;
 }
 
 bool fast_shuffle(cube& c, int count) {

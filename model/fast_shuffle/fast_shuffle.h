@@ -8,3 +8,8 @@
 // Makes count random turns the fast way and returns true when the cube's edge and mode allow it
 // and the processor runs a fast path; otherwise returns false, having drawn nothing.
 bool fast_shuffle(cube& c, int count);
+
+// Gets the fast way ready for a long scramble of cubes like c, and changes nothing that a
+// scramble shows: its tables are made and its helpers started, and a first run of turns on a
+// copy, with the generator put back after, has the browser compile its loop for speed.
+void prepare_fast_shuffle(const cube& c);

@@ -16,6 +16,9 @@ void turn_helper_ask(int h, std::uint32_t low, std::uint32_t high, int count, in
 // Helper h's answer, into the 64 bytes at `from`, if it has come: 1 when it has, 0 when not yet.
 int turn_helper_answer(int h, std::uint8_t* from);
 
+// The seconds from helper h's last question to its answer's making, 0 when not known.
+double turn_helper_took(int h);
+
 // Waits for helper h's answer: 1 once it is at `from`, 0 when the helpers failed. The program is
 // suspended meanwhile; the page takes input only in a modal window then.
 int turn_helper_await(int h, std::uint8_t* from);

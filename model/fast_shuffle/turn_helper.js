@@ -6,7 +6,8 @@ mergeInto(LibraryManager.library, {
   $turnHelpers: {
     started: false,
     failed: false,
-    all: [],        // each: its worker, whether it is ready, its question's number and answer
+    all: [],        // each: its worker, whether it is ready, its question's number, when it was
+                    // asked, its answer and the seconds from the question to the answer
     waiting: null,  // what to call when an answer comes or the helpers fail
     start: function () {
       turnHelpers.started = true;
@@ -18,12 +19,16 @@ mergeInto(LibraryManager.library, {
       }
     },
     make: function () {
-      var helper = { worker: new Worker('turn_worker.js'), ready: false, job: 0, answer: null };
+      var helper = { worker: new Worker('turn_worker.js'), ready: false, job: 0, answer: null,
+                     asked: 0, took: 0 };
       helper.worker.onmessage = function (e) {
         if (e.data === 'ready') {
           helper.ready = true;
         } else if (e.data.job === helper.job) {
           helper.answer = e.data.from;
+          // From the question to the answer's making, on the clock that the page and its
+          // workers share: the helper's turns and its wait for the question.
+          helper.took = (e.data.done - helper.asked) / 1000;
           if (turnHelpers.waiting) turnHelpers.waiting();
         }
       };
@@ -62,12 +67,18 @@ mergeInto(LibraryManager.library, {
   turn_helper_ask: function (h, low, high, count, n, mode) {
     var helper = turnHelpers.all[h];
     helper.answer = null;
+    helper.asked = performance.timeOrigin + performance.now();
     helper.worker.postMessage({ job: ++helper.job, low: low >>> 0, high: high >>> 0,
                                 count: count, n: n, mode: mode });
   },
   turn_helper_answer__deps: ['$turnHelpers'],
   turn_helper_answer: function (h, from) {
     return turnHelpers.take(h, from);
+  },
+  turn_helper_took__deps: ['$turnHelpers'],
+  turn_helper_took: function (h) {
+    var helper = turnHelpers.all[h];
+    return helper && helper.took > 0 ? helper.took : 0;
   },
   turn_helper_await__deps: ['$turnHelpers'],
   turn_helper_await: function (h, from) {

@@ -17,6 +17,7 @@
 #include "model/fast_shuffle/turn_permutations.h"
 #include "model/random.h"
 #include "model/random_layer_turns.h"
+#include "model/shuffle.h"
 
 namespace {
 
@@ -198,6 +199,23 @@ TEST_F(FastShuffle, EachRandomTurnDrawsThreeValues) {
                 EXPECT_EQ(random_detail::state, state_after_turns(before, turns))
                     << "n=" << n << " turns=" << turns;
             }
+        }
+    }
+}
+
+TEST_F(FastShuffle, PreparingAScrambleChangesNeitherTheCubeNorTheTurnsToCome) {
+    for (const int n : {2, 3, 4}) {
+        for (const int mode : modes) {
+            SCOPED_TRACE(testing::Message() << "n=" << n << " mode=" << mode);
+            const auto expected = labelled_cube(n, mode);
+            seed_random(1700000000);
+            expected->shuffle(500);
+            const auto c = labelled_cube(n, mode);
+            seed_random(1700000000);
+            prepare_shuffle(*c);
+            ASSERT_EQ(first_difference(*c, *labelled_cube(n, mode)), "");
+            c->shuffle(500);
+            ASSERT_EQ(first_difference(*c, *expected), "");
         }
     }
 }
