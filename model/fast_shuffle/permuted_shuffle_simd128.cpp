@@ -56,12 +56,12 @@ template <int Edge, int Mode> struct follow_simd128 {
         static const auto all = masks::make(table);
         std::uint64_t s = random_detail::state;
         alignas(quarter) std::uint8_t laid[turn_permutations::slots];
-        all.lay(from, laid);
+        quarter_masks::lay(all.slots, from, laid);
         v128_t at[quarters];
         for (int q = 0; q < quarters; ++q) {
             at[q] = wasm_v128_load(laid + q * quarter);
         }
-        if (all.halves) {
+        if (all.slots.halves) {
             follow<true>(all, at, s, count);
         } else {
             follow<false>(all, at, s, count);
@@ -69,7 +69,7 @@ template <int Edge, int Mode> struct follow_simd128 {
         for (int q = 0; q < quarters; ++q) {
             wasm_v128_store(laid + q * quarter, at[q]);
         }
-        all.gather(laid, from);
+        quarter_masks::gather(all.slots, laid, from);
         random_detail::state = s;
     }
 };

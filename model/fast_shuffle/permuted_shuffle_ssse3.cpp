@@ -57,12 +57,12 @@ template <int Edge, int Mode> struct follow_ssse3 {
         static const auto all = masks::make(table);
         std::uint64_t s = random_detail::state;
         alignas(quarter) std::uint8_t laid[turn_permutations::slots];
-        all.lay(from, laid);
+        quarter_masks::lay(all.slots, from, laid);
         __m128i at[quarters];
         for (int q = 0; q < quarters; ++q) {
             at[q] = _mm_load_si128(reinterpret_cast<const __m128i*>(laid + q * quarter));
         }
-        if (all.halves) {
+        if (all.slots.halves) {
             follow<true>(all, at, s, count);
         } else {
             follow<false>(all, at, s, count);
@@ -70,7 +70,7 @@ template <int Edge, int Mode> struct follow_ssse3 {
         for (int q = 0; q < quarters; ++q) {
             _mm_store_si128(reinterpret_cast<__m128i*>(laid + q * quarter), at[q]);
         }
-        all.gather(laid, from);
+        quarter_masks::gather(all.slots, laid, from);
         random_detail::state = s;
     }
 };

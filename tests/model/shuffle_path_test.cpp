@@ -227,9 +227,9 @@ TEST_F(FastShuffle, PreparingAScrambleChangesNeitherTheCubeNorTheTurnsToCome) {
 template <int Edge, int Mode> void expect_layout(bool halves) {
     const auto c = make_cube(Edge, Mode);
     const auto m = quarter_masks::masks<Edge, Mode>::make(turn_permutations::of(*c));
-    EXPECT_EQ(m.halves, halves) << "n=" << Edge << " mode=" << Mode;
+    EXPECT_EQ(m.slots.halves, halves) << "n=" << Edge << " mode=" << Mode;
     bool taken[turn_permutations::slots] = {};
-    for (const std::uint8_t at : m.place) {
+    for (const std::uint8_t at : m.slots.place) {
         ASSERT_FALSE(taken[at]) << "n=" << Edge << " mode=" << Mode << " slot " << int{at};
         taken[at] = true;
     }
