@@ -5,11 +5,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 . tools/setup.sh
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. tests/scripts/checks.sh
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -32,5 +28,4 @@ out=$(configure "$work/build" cmake -S "$work/b" -B "$work/build" 2>&1) || fail 
 [ -e "$work/build/kept" ] && fail "a cache of another source folder was kept"
 grep -q "CMAKE_HOME_DIRECTORY:INTERNAL=$work/b" "$work/build/CMakeCache.txt" || fail "the new cache is not for the new source folder"
 
-echo "configure step: $failures failed"
-[ $failures -eq 0 ]
+finish "configure step"

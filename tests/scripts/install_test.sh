@@ -5,11 +5,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 . tools/setup.sh
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. tests/scripts/checks.sh
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -64,5 +60,4 @@ run "" "${play_packages[@]}"
 [ -s "$work/log" ] && fail "a machine that lacks nothing was touched: $(cat "$work/log")"
 [ -z "$out" ] || fail "a machine that lacks nothing printed: [$out]"
 
-echo "package install: $failures failed"
-[ $failures -eq 0 ]
+finish "package install"

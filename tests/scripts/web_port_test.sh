@@ -3,11 +3,7 @@
 # installs or builds anything, and the server names a port that is taken.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. tests/scripts/checks.sh
 
 # expect_usage <arguments>...: exit 2, and one line of usage on stderr, nothing on stdout.
 expect_usage() {
@@ -57,5 +53,4 @@ kill "$first"
 wait "$first" 2>/dev/null
 rm -rf "$site" "$first_out"
 
-echo "web port handling: $failures failed"
-[ $failures -eq 0 ]
+finish "web port handling"
