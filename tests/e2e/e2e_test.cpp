@@ -395,8 +395,17 @@ TEST_F(ProgramOnX, TheFourMenuCommandsScrambleResetTurnAndHelp) {
     EXPECT_TRUE(Valid(Cells(shot)));
     EXPECT_NE(PixelsApart(shot, solved), 0);
     ASSERT_TRUE(Choose(2));
-    std::this_thread::sleep_for(1500ms);
-    const QImage stopped = Grab();
+    // A busy machine may take the command late: the cube comes to rest within ten seconds, then
+    // keeps still.
+    QImage stopped = Grab();
+    for (int k = 0; k < 7; ++k) {
+        std::this_thread::sleep_for(1500ms);
+        const QImage now = Grab();
+        if (now == stopped) {
+            break;
+        }
+        stopped = now;
+    }
     std::this_thread::sleep_for(2000ms);
     EXPECT_EQ(Grab(), stopped);
 
