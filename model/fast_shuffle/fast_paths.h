@@ -13,8 +13,9 @@ struct fast_path {
     // count > 0 random turns of a cube whose edge fits a turn_permutations::table, in mode 0, 1
     // or 2.
     void (*random_turns)(cube& c, int count);
-    // Readies what the path needs besides its own code, such as helpers; null when nothing.
-    void (*prepare)();
+    // Readies the path for a long run on cubes like c where its code alone is not ready, changing
+    // neither c nor the draws to come; null where there is nothing to do.
+    void (*prepare)(const cube& c);
 };
 
 // Fastest first.

@@ -1,11 +1,8 @@
 #include "model/fast_shuffle/shuffle_path.h"
 
-#include <cstdint>
-
 #include "model/fast_shuffle/fast_paths.h"
 #include "model/fast_shuffle/fast_shuffle.h"
 #include "model/fast_shuffle/turn_permutations.h"
-#include "model/random_source.h"
 
 namespace {
 
@@ -62,13 +59,8 @@ void prepare_fast_shuffle(const cube& c) {
         return;
     }
     if (p->prepare != nullptr) {
-        p->prepare();
+        p->prepare(c);
     }
-    constexpr int first_run = 1 << 16; // long enough to be seen as hot, short enough to go unseen
-    cube copy = c;
-    const std::uint64_t state = random_detail::state;
-    p->random_turns(copy, first_run);
-    random_detail::state = state;
 }
 
 bool fast_shuffle(cube& c, int count) {

@@ -9,7 +9,7 @@
 // and the processor runs a fast path; otherwise returns false, having drawn nothing.
 bool fast_shuffle(cube& c, int count);
 
-// Gets the fast way ready for a long scramble of cubes like c, and changes nothing that a
-// scramble shows: its tables are made and its helpers started, and a first run of turns on a
-// copy, with the generator put back after, has the browser compile its loop for speed.
+// Gets the fast way ready for a long scramble of cubes like c, where it needs more than its code
+// (in the browser: its helpers started and its loop compiled for speed). Neither c nor the draws
+// to come change.
 void prepare_fast_shuffle(const cube& c);
