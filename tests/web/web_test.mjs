@@ -178,16 +178,19 @@ await run(async () => {
   check(JSON.stringify(await openWindow()) === '[]', 'Escape closes the dialog');
   check((await canvasPixels(page)).pixels.equals(typedTurns.pixels), 'Escape changes nothing');
 
-  // Random turns for about two seconds, then off.
+  // Random turns for about two seconds, then off. The first turn shows a turned cube; by the end
+  // a later turn may have undone it.
   await menu('Размер (собрать)');
   const start = await page.evaluate(() => window.pictures);
+  const turnedOn = Date.now();
   await menu('Случайные повороты');
-  await new Promise((done) => setTimeout(done, 2200));
+  await page.waitForFunction((before) => window.pictures > before, {timeout: 5000}, start);
+  check(!(await canvasPixels(page)).pixels.equals(solved.pixels), 'the random turns turned the cube');
+  await new Promise((done) => setTimeout(done, Math.max(0, 2200 - (Date.now() - turnedOn))));
   await menu('Случайные повороты');
   const afterOff = await page.evaluate(() => window.pictures);
   check(afterOff - start >= 2, `random turns on: ${afterOff - start - 1} pictures in 2.2 s`);
   const stopped = await canvasPixels(page);
-  check(!stopped.pixels.equals(solved.pixels), 'the random turns turned the cube');
   await new Promise((done) => setTimeout(done, 1500));
   check(await page.evaluate(() => window.pictures) === afterOff &&
         (await canvasPixels(page)).pixels.equals(stopped.pixels), 'random turns off: the cube stays');
