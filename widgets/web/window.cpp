@@ -39,8 +39,9 @@ void frontend::set_client_size(Window* window, int width, int height) {
 fitted_bounds page_client(const Window* window) {
     const int width = dom_form_client_width(window->element);
     const int height = dom_form_client_height(window->element);
-    return window->page ? proportional_fit(window->design_width, window->design_height, width, height)
-                        : fitted_bounds{0, 0, width, height};
+    return window->page
+               ? proportional_fit(window->design_width, window->design_height, width, height)
+               : fitted_bounds{0, 0, width, height};
 }
 
 int frontend::client_width(const Window* window) {
