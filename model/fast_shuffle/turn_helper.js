@@ -80,6 +80,10 @@ mergeInto(LibraryManager.library, {
     var helper = turnHelpers.all[h];
     return helper && helper.took > 0 ? helper.took : 0;
   },
+  turn_helpers_drop__deps: ['$turnHelpers'],
+  turn_helpers_drop: function () {
+    if (!turnHelpers.failed) turnHelpers.fail();
+  },
   turn_helper_await__deps: ['$turnHelpers'],
   turn_helper_await: function (h, from) {
     return Asyncify.handleSleep(function (wakeUp) {

@@ -75,6 +75,20 @@ permutation unmoved() {
     return p;
 }
 
+bool permutes_cells(const permutation& p, int n) {
+    const int cells = 6 * n * n;
+    bool taken[slots] = {};
+    for (int d = 0; d < slots; ++d) {
+        const int from = p.from[d];
+        const bool in_place = d < cells ? from < cells : from == d;
+        if (!in_place || taken[from]) {
+            return false;
+        }
+        taken[from] = true;
+    }
+    return true;
+}
+
 permutation then(const permutation& first, const permutation& second) {
     permutation p;
     for (int d = 0; d < slots; ++d) {
