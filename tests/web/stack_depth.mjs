@@ -5,13 +5,13 @@
 // shown the progress window and been resized, the lowest byte that is no longer the pattern is
 // the deepest the stack went. The helper module is run in node on every cube it takes.
 //
-//   node tests/web/stack_depth.mjs <site folder> <program's stack size> <module's stack size>
+//   node tests/web/stack_depth.mjs <site folder> [<program's stack size> <module's stack size>]
 import fs from 'node:fs';
 import path from 'node:path';
 import {launch, serve, settle, watchPictures} from './browser.mjs';
 
-const [site, programStack, moduleStack] = process.argv.slice(2).concat(['5242880', '5242880']).slice(0, 3).map(
-  (a, k) => (k === 0 ? a : Number(a)));
+// The stack sizes the build sets, unless given.
+const [site, programStack = 65536, moduleStack = 65536] = process.argv.slice(2).map((a, k) => (k === 0 ? a : Number(a)));
 const pattern = 0xa5;
 const build = fs.readdirSync(site, {withFileTypes: true}).find((e) => e.isDirectory()).name;
 
