@@ -19,6 +19,20 @@ struct Running {
     Running& operator=(const Running&) = delete;
 };
 
+// The progress window, once shown, stays modal until the scramble ends: after its last turn, at
+// Cancel, or by a throw.
+struct Showing {
+    bool shown = false;
+    Showing() = default;
+    ~Showing() {
+        if (shown) {
+            ProgressWindow->EndModal();
+        }
+    }
+    Showing(const Showing&) = delete;
+    Showing& operator=(const Showing&) = delete;
+};
+
 } // namespace
 
 bool scramble_running() {
@@ -37,7 +51,7 @@ void scramble_cube(cube& c, int count) {
     const Running marked;
     long long slice = 1 << 16;
     int done = 0;
-    bool showing = false;
+    Showing showing;
     while (done < count) {
         const int turns = static_cast<int>(std::min<long long>(slice, count - done));
         const clock::time_point before = clock::now();
@@ -48,7 +62,7 @@ void scramble_cube(cube& c, int count) {
         if (done == count) {
             break;
         }
-        if (!showing) {
+        if (!showing.shown) {
             const double elapsed = duration<double>(clock::now() - start).count();
             if (elapsed / done * count <= patience) {
                 continue;
@@ -57,15 +71,12 @@ void scramble_cube(cube& c, int count) {
                 Application->CreateForm(ProgressWindow);
             }
             ProgressWindow->BeginModal();
-            showing = true;
+            showing.shown = true;
         }
         ProgressWindow->ShowProgress(done, count);
         Application->ProcessMessages();
         if (ProgressWindow->ModalResult() != mrNone) {
             break; // cancelled
         }
-    }
-    if (showing) {
-        ProgressWindow->EndModal();
     }
 }

@@ -1,30 +1,77 @@
 """Serves a static folder on 127.0.0.1, with WebAssembly modules as application/wasm, and a
-file's brotli or gzip copy beside it (name.br, name.gz) in its place when the request accepts
-that encoding."""
+file's brotli or gzip copy beside it (name.br, name.gz) in its place when the request prefers
+that encoding. Only files inside the folder are served, symbolic links resolved; a folder is
+served by its index.html and never listed."""
 
+import datetime
 import email.utils
 import errno
 import functools
 import http.server
 import os
+import re
 import sys
+import urllib.parse
+from http import HTTPStatus
+
+# What the page may run: the site's own scripts, workers and WebAssembly modules; no plugins, no
+# base address other than the page's own. The page carries the same policy in a meta element, for
+# servers that send none. Styles may be inline: the page keeps its style sheet in itself.
+CONTENT_SECURITY_POLICY = (
+    "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; worker-src 'self'; "
+    "style-src 'self' 'unsafe-inline'; object-src 'none'; base-uri 'none'"
+)
+
+# A weight as HTTP writes it: 0 to 1 with up to three decimals.
+QVALUE = re.compile(r"(?:0(?:\.\d{0,3})?|1(?:\.0{0,3})?)")
+# Below every weight that can be written.
+UNNAMED_IDENTITY = 0.0001
 
 
-def accepted(header):
-    """The codings an Accept-Encoding header accepts: those it names without q=0."""
-    codings = set()
-    for part in (header or "").split(","):
+def weights(header):
+    """The weight of each coding an Accept-Encoding header names, by its lower-case name (with
+    "*" for the others). An entry whose weight is not written as HTTP allows counts as q=0."""
+    named = {}
+    for part in header.split(","):
         name, *params = [p.strip() for p in part.split(";")]
+        if not name:
+            continue
         q = 1.0
         for param in params:
-            if param.startswith("q="):
-                try:
-                    q = float(param[2:])
-                except ValueError:
-                    q = 0.0
-        if name and q > 0:
-            codings.add(name.lower())
-    return codings
+            key, _, value = param.partition("=")
+            if key.strip().lower() == "q":
+                value = value.strip()
+                q = float(value) if QVALUE.fullmatch(value) else 0.0
+        name = name.lower()
+        if name == "x-gzip":
+            name = "gzip"
+        # Named twice: the first one counts.
+        named.setdefault(name, q)
+    return named
+
+
+def choose_coding(header, sizes):
+    """The coding to send, of those on disk ({coding: size}, "identity" for the file itself),
+    for an Accept-Encoding header (None when the request has none): the one of highest weight,
+    the smaller on a tie. A named coding has its own weight, one not named that of "*", or none
+    at all; the file itself is acceptable unless refused by name or by "*", and where the request
+    names it in neither way, it comes after the codings it names. Where nothing on disk is
+    acceptable, the file itself, as HTTP advises."""
+    if header is None:
+        return "identity"
+    named = weights(header)
+    star = named.get("*")
+
+    def weight(coding):
+        if coding in named:
+            return named[coding]
+        if star is not None:
+            return star
+        # Acceptable, but after every coding the request names.
+        return UNNAMED_IDENTITY if coding == "identity" else 0.0
+
+    ranked = sorted((-weight(c), size, c) for c, size in sizes.items() if weight(c) > 0)
+    return ranked[0][2] if ranked else "identity"
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -37,34 +84,86 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ".webmanifest": "application/manifest+json",
         ".png": "image/png",
     }
-    # Smallest first.
-    copies = (("br", ".br"), ("gzip", ".gz"))
+    copies = {"br": ".br", "gzip": ".gz"}
+
+    def inside(self, path):
+        """Whether path, its links resolved, lies in the served folder."""
+        root = os.path.realpath(self.directory)
+        real = os.path.realpath(path)
+        return real == root or real.startswith(root + os.sep)
 
     def send_head(self):
         path = self.translate_path(self.path)
-        if os.path.isdir(path) and self.path.split("?")[0].endswith("/"):
+        if not self.inside(path):
+            self.send_error(HTTPStatus.NOT_FOUND, "File not found")
+            return None
+        if os.path.isdir(path):
+            parts = urllib.parse.urlsplit(self.path)
+            if not parts.path.endswith("/"):
+                self.send_response(HTTPStatus.MOVED_PERMANENTLY)
+                self.send_header("Location", urllib.parse.urlunsplit(parts._replace(path=parts.path + "/")))
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return None
             path = os.path.join(path, "index.html")
-        if os.path.isfile(path):
-            codings = accepted(self.headers.get("Accept-Encoding"))
-            for coding, suffix in self.copies:
-                if (coding in codings or "*" in codings) and os.path.isfile(path + suffix):
-                    return self.send_copy(path, path + suffix, coding)
-        return super().send_head()
+        if path.endswith("/") or not os.path.isfile(path) or not self.inside(path):
+            self.send_error(HTTPStatus.NOT_FOUND, "File not found")
+            return None
+        files = {"identity": path}
+        for coding, suffix in self.copies.items():
+            copy = path + suffix
+            if os.path.isfile(copy) and self.inside(copy):
+                files[coding] = copy
+        sizes = {coding: os.path.getsize(name) for coding, name in files.items()}
+        coding = choose_coding(self.headers.get("Accept-Encoding"), sizes)
+        return self.send_file(path, files[coding], coding)
 
-    def send_copy(self, path, copy, coding):
-        f = open(copy, "rb")
+    def not_modified(self, stat, tag):
+        """Whether the request's conditions say that the client's copy is this one."""
+        if "If-None-Match" in self.headers:
+            wanted = [t.strip() for t in self.headers["If-None-Match"].split(",")]
+            # Weak comparison, as HTTP asks for this header.
+            return "*" in wanted or tag in (t.removeprefix("W/") for t in wanted)
+        if "If-Modified-Since" in self.headers:
+            try:
+                since = email.utils.parsedate_to_datetime(self.headers["If-Modified-Since"])
+            except (TypeError, IndexError, OverflowError, ValueError):
+                return False
+            if since.tzinfo is None:
+                since = since.replace(tzinfo=datetime.timezone.utc)
+            modified = datetime.datetime.fromtimestamp(int(stat.st_mtime), datetime.timezone.utc)
+            return modified <= since
+        return False
+
+    def send_file(self, path, name, coding):
+        """Answers with the file `name`, which holds `path` in this coding."""
+        f = open(name, "rb")
         try:
             stat = os.fstat(f.fileno())
-            self.send_response(200)
+            # Each coding of each version of a file is a representation of its own.
+            tag = f'"{stat.st_size:x}-{stat.st_mtime_ns:x}-{coding}"'
+            if self.not_modified(stat, tag):
+                self.send_response(HTTPStatus.NOT_MODIFIED)
+                self.send_header("ETag", tag)
+                self.end_headers()
+                f.close()
+                return None
+            self.send_response(HTTPStatus.OK)
             self.send_header("Content-Type", self.guess_type(path))
-            self.send_header("Content-Encoding", coding)
+            if coding != "identity":
+                self.send_header("Content-Encoding", coding)
             self.send_header("Content-Length", str(stat.st_size))
             self.send_header("Last-Modified", email.utils.formatdate(stat.st_mtime, usegmt=True))
+            self.send_header("ETag", tag)
             self.end_headers()
             return f
         except Exception:
             f.close()
             raise
+
+    def list_directory(self, path):
+        self.send_error(HTTPStatus.NOT_FOUND, "File not found")
+        return None
 
     def handle(self):
         try:
@@ -75,6 +174,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         # A response may differ by the encoding asked for.
         self.send_header("Vary", "Accept-Encoding")
+        # Every use asks again, so that a rebuilt site never pairs an old file with a new one.
+        self.send_header("Cache-Control", "no-cache")
+        self.send_header("X-Content-Type-Options", "nosniff")
+        self.send_header("Content-Security-Policy", CONTENT_SECURITY_POLICY)
         super().end_headers()
 
     def log_message(self, format, *args):

@@ -1,8 +1,8 @@
-# Puts a gzip and a brotli copy beside each file of the site folder SITE that compresses, for a
-# server to send to browsers that accept them. Both are made at the highest level and carry no
-# time stamp or name, so that the same files give the same copies.
+# Puts a gzip and a brotli copy beside each file of the site folder SITE (and of its folders) that
+# compresses, for a server to send to browsers that accept them. Both are made at the highest
+# level and carry no time stamp or name, so that the same files give the same copies.
 #   cmake -DSITE=<site folder> -DGZIP=<gzip> -DBROTLI=<brotli> -P compressed_copies.cmake
-file(GLOB names RELATIVE ${SITE} ${SITE}/*)
+file(GLOB_RECURSE names RELATIVE ${SITE} ${SITE}/*)
 foreach(name IN LISTS names)
   # PNG pictures are compressed already.
   if(NOT name MATCHES "\\.(html|js|wasm|svg|webmanifest)$")

@@ -2,7 +2,7 @@
 # and a cache name made from their hash, so that every build whose files differ caches them
 # under a name of its own.
 #   cmake -DSITE=<site folder> -DTEMPLATE=<service_worker.js.in> -P service_worker.cmake
-file(GLOB names RELATIVE ${SITE} ${SITE}/*)
+file(GLOB_RECURSE names RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM names service_worker.js)
 list(FILTER names EXCLUDE REGEX "\\.(gz|br)$")
 list(SORT names)

@@ -2,6 +2,7 @@
 // every browser that runs it has.
 
 #include <cstdint>
+#include <memory>
 
 #include "model/fast_shuffle/fast_paths.h"
 #include "model/fast_shuffle/permuted_shuffle.h"
@@ -19,9 +20,10 @@ bool always() {
 void prepare(const cube& c) {
     turn_helpers_ready();
     constexpr int first_run = 1 << 16; // long enough to be seen as hot, short enough to go unseen
-    cube copy = c;
+    // On the heap: the program's stack is kept small, and a cube is 60 KB.
+    const auto copy = std::make_unique<cube>(c);
     const std::uint64_t state = random_detail::state;
-    permuted_shuffle::random_turns_simd128(copy, first_run);
+    permuted_shuffle::random_turns_simd128(*copy, first_run);
     random_detail::state = state;
 }
 

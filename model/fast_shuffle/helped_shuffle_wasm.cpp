@@ -31,8 +31,9 @@ void measure_speeds(int mine, double my_time, int helpers, int part, double thei
 
 // A long run of turns is cut into parts: this thread makes the first while each helper makes one
 // of the others, from the generator's state that the parts before it leave; the permutations then
-// compose in their order. The parts are sized so that all end together. A part whose helper fails
-// is made here, after the parts before it.
+// compose in their order. The parts are sized so that all end together. A part whose helper fails,
+// or answers with what is not a permutation of the cube's cells, is made here, after the parts
+// before it.
 void random_turns_simd128(cube& c, int count) {
     namespace tp = turn_permutations;
     using clock = std::chrono::steady_clock;
@@ -54,7 +55,14 @@ void random_turns_simd128(cube& c, int count) {
     bool all_answered = true;
     for (int h = 0; h < helpers; ++h) {
         tp::permutation theirs;
-        if (turn_helper_answer(h, theirs.from) != 0 || turn_helper_await(h, theirs.from) != 0) {
+        bool taken =
+            turn_helper_answer(h, theirs.from) != 0 || turn_helper_await(h, theirs.from) != 0;
+        if (taken && !tp::permutes_cells(theirs, c.n)) {
+            // An answer that no run of turns gives: no helper's answers are trusted any more.
+            turn_helpers_drop();
+            taken = false;
+        }
+        if (taken) {
             p = tp::then(p, theirs);
             random_detail::state = state_after_turns(random_detail::state, part);
             their_time += turn_helper_took(h);

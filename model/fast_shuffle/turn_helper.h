@@ -19,6 +19,9 @@ int turn_helper_answer(int h, std::uint8_t* from);
 // The seconds from helper h's last question to its answer's making, 0 when not known.
 double turn_helper_took(int h);
 
+// Ends every helper: the program makes all turns itself from then on.
+void turn_helpers_drop();
+
 // Waits for helper h's answer: 1 once it is at `from`, 0 when the helpers failed. The program is
 // suspended meanwhile; the page takes input only in a modal window then.
 int turn_helper_await(int h, std::uint8_t* from);

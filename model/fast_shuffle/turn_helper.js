@@ -1,7 +1,8 @@
 // The page's side of the helpers for long scrambles (turn_helper.h): workers, one fewer than the
 // processor has cores, that make the later parts of a long run of random turns while the program
 // makes the first. They start when a scramble first asks for them, and help from the next run on;
-// where no worker can start, or one fails, the program makes every turn itself.
+// where no worker can start, or one fails or answers wrongly, the program makes every turn itself.
+// The worker's script is the one in the program script's own folder, of the same build.
 mergeInto(LibraryManager.library, {
   $turnHelpers: {
     started: false,
@@ -19,8 +20,8 @@ mergeInto(LibraryManager.library, {
       }
     },
     make: function () {
-      var helper = { worker: new Worker('turn_worker.js'), ready: false, job: 0, answer: null,
-                     asked: 0, took: 0 };
+      var helper = { worker: new Worker(scriptDirectory + 'turn_worker.js'), ready: false,
+                     job: 0, answer: null, asked: 0, took: 0 };
       helper.worker.onmessage = function (e) {
         if (e.data === 'ready') {
           helper.ready = true;
@@ -79,6 +80,10 @@ mergeInto(LibraryManager.library, {
   turn_helper_took: function (h) {
     var helper = turnHelpers.all[h];
     return helper && helper.took > 0 ? helper.took : 0;
+  },
+  turn_helpers_drop__deps: ['$turnHelpers'],
+  turn_helpers_drop: function () {
+    if (!turnHelpers.failed) turnHelpers.fail();
   },
   turn_helper_await__deps: ['$turnHelpers'],
   turn_helper_await: function (h, from) {

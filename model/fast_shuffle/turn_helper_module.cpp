@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <emscripten/emscripten.h>
+#include <memory>
 
 #include "model/cube.h"
 #include "model/fast_shuffle/permuted_shuffle.h"
@@ -20,7 +21,9 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* turn_slots(std::uint32_t low, std::uint
     }
     random_detail::state = (std::uint64_t{high} << 32) | low;
     p = turn_permutations::unmoved();
-    permuted_shuffle::follow_turns_simd128(cube(n, mode), p, count);
+    // On the heap: the module's stack is small, and a cube is 60 KB.
+    const auto start = std::make_unique<cube>(n, mode);
+    permuted_shuffle::follow_turns_simd128(*start, p, count);
     return p.from;
 }
 }

@@ -1,5 +1,7 @@
 #include "model/fast_shuffle/turn_permutations.h"
 
+#include <memory>
+
 #include "model/drawn_axes.h"
 #include "model/layer_turns.h"
 
@@ -46,15 +48,16 @@ void fill(table& t, cube& scratch) {
     }
 }
 
-all_tables make_all(const cube& like) {
+// On the heap, as is the scratch cube: the browser's stack is kept small, and a cube is 60 KB.
+std::unique_ptr<const all_tables> make_all(const cube& like) {
     // A copy rather than a new cube: building one would count as the start of a game.
-    cube scratch = like;
-    all_tables all{};
+    const auto scratch = std::make_unique<cube>(like);
+    auto all = std::make_unique<all_tables>();
     for (int n = 2; n <= 3; ++n) {
         for (int mode = 0; mode < modes; ++mode) {
-            scratch.n = n;
-            scratch.mode = mode;
-            fill(all.of[n - 2][mode], scratch);
+            scratch->n = n;
+            scratch->mode = mode;
+            fill(all->of[n - 2][mode], *scratch);
         }
     }
     return all;
@@ -63,8 +66,8 @@ all_tables make_all(const cube& like) {
 } // namespace
 
 const table& of(const cube& c) {
-    static const all_tables all = make_all(c);
-    return all.of[c.n - 2][c.mode];
+    static const std::unique_ptr<const all_tables> all = make_all(c);
+    return all->of[c.n - 2][c.mode];
 }
 
 permutation unmoved() {
@@ -73,6 +76,20 @@ permutation unmoved() {
         p.from[d] = static_cast<std::uint8_t>(d);
     }
     return p;
+}
+
+bool permutes_cells(const permutation& p, int n) {
+    const int cells = 6 * n * n;
+    bool taken[slots] = {};
+    for (int d = 0; d < slots; ++d) {
+        const int from = p.from[d];
+        const bool in_place = d < cells ? from < cells : from == d;
+        if (!in_place || taken[from]) {
+            return false;
+        }
+        taken[from] = true;
+    }
+    return true;
 }
 
 permutation then(const permutation& first, const permutation& second) {

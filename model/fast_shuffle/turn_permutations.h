@@ -54,6 +54,11 @@ const table& of(const cube& c);
 // No turn: every slot holds what it held.
 permutation unmoved();
 
+// Whether p moves the colours of a cube of edge n (one that fits) among its 6*N*N cells, each
+// cell's to one cell, and leaves the slots past them as they are: what every run of turns gives.
+// Bytes from elsewhere (a helper's answer) are used as a permutation only when it holds.
+bool permutes_cells(const permutation& p, int n);
+
 // `first`, then `second`: slot d holds what slot first.from[second.from[d]] held before both.
 permutation then(const permutation& first, const permutation& second);
 

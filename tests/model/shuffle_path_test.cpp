@@ -1,6 +1,7 @@
 // Every way of making the random turns against the plain one: each value drawn by randbelow,
 // each turn made by the public layer turn.
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <initializer_list>
@@ -185,6 +186,56 @@ TEST(TurnPermutations, ComposedTurnsMoveTheColoursAsOneAfterAnother) {
             }
         }
     }
+}
+
+// A helper's answer is used as a permutation of the cube's cells only when it is one: every
+// run of turns gives one, and bytes past the slots, cells that come from unused slots, a cell
+// taken twice or unused slots moved are refused.
+TEST(TurnPermutations, OnlyPermutationsOfTheCellsAreTaken) {
+    namespace tp = turn_permutations;
+    for (const int n : {2, 3}) {
+        for (const int mode : modes) {
+            const auto c = make_cube(n, mode);
+            const tp::table& table = tp::of(*c);
+            const int turns = 3 * tp::largest_steps(n, mode) * n;
+            for (int a = 0; a < turns; ++a) {
+                ASSERT_TRUE(tp::permutes_cells(table.turns[a], n)) << "n=" << n << " turn " << a;
+                ASSERT_TRUE(
+                    tp::permutes_cells(tp::then(table.turns[a], table.turns[turns - 1 - a]), n));
+            }
+        }
+    }
+    const auto turned = [](int n) { return tp::of(*make_cube(n, cube::mode_standard)).turns[1]; };
+    struct answer {
+        const char* what;
+        int n;
+        void (*change)(tp::permutation&);
+        bool taken;
+    };
+    const answer answers[] = {
+        {"a turn of edge 3", 3, [](tp::permutation&) {}, true},
+        {"a turn of edge 2", 2, [](tp::permutation&) {}, true},
+        {"byte 64", 3, [](tp::permutation& p) { p.from[0] = 64; }, false},
+        {"byte 255 at the last cell", 3, [](tp::permutation& p) { p.from[53] = 255; }, false},
+        {"byte 200 past the cells", 3, [](tp::permutation& p) { p.from[60] = 200; }, false},
+        {"a cell from an unused slot", 3, [](tp::permutation& p) { p.from[5] = 54; }, false},
+        {"a cell from slot 24 of edge 2", 2, [](tp::permutation& p) { p.from[0] = 24; }, false},
+        {"a cell taken twice", 3, [](tp::permutation& p) { p.from[1] = p.from[0]; }, false},
+        {"every cell the same", 3, [](tp::permutation& p) { std::fill_n(p.from, 54, p.from[9]); },
+         false},
+        {"unused slots swapped", 3, [](tp::permutation& p) { std::swap(p.from[60], p.from[61]); },
+         false},
+        {"used and unused swapped", 3, [](tp::permutation& p) { std::swap(p.from[0], p.from[63]); },
+         false},
+        {"cells swapped", 3, [](tp::permutation& p) { std::swap(p.from[0], p.from[53]); }, true},
+    };
+    for (const answer& a : answers) {
+        tp::permutation p = a.n == 2 ? turned(2) : turned(3);
+        a.change(p);
+        EXPECT_EQ(tp::permutes_cells(p, a.n), a.taken) << a.what;
+    }
+    // A permutation of the 54 cells of edge 3 moves slots that edge 2 leaves unused.
+    EXPECT_FALSE(tp::permutes_cells(turned(3), 2));
 }
 
 TEST_F(FastShuffle, EachRandomTurnDrawsThreeValues) {

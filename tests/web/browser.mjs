@@ -36,9 +36,12 @@ export async function launch() {
 }
 
 // Every picture the page shows dispatches 'presented' on its canvas; the page counts them and
-// notes when the first came, in milliseconds from the navigation's start.
+// notes when the first came, in milliseconds from the navigation's start. Whatever the page's
+// content security policy refuses is a console error.
 export async function watchPictures(page) {
   await page.evaluateOnNewDocument(() => {
+    document.addEventListener('securitypolicyviolation', (e) =>
+      console.error(`the policy refused ${e.blockedURI || 'inline code'} (${e.violatedDirective})`));
     window.pictures = 0;
     document.addEventListener('presented', () => {
       if (window.pictures++ === 0) window.firstPicture = performance.now();

@@ -14,7 +14,9 @@ const [site, tool, shots] = process.argv.slice(2);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const sizes = {plain: 0, br: 0, gz: 0};
-for (const name of fs.readdirSync(site).filter((n) => !/\.(br|gz)$/.test(n))) {
+const filesOf = (under = '') => fs.readdirSync(path.join(site, under), {withFileTypes: true}).flatMap((e) =>
+  e.isDirectory() ? filesOf(path.join(under, e.name)) : [path.join(under, e.name)]);
+for (const name of filesOf().filter((n) => !/\.(br|gz)$/.test(n))) {
   const size = (suffix) => fs.existsSync(path.join(site, name + suffix)) ?
     fs.statSync(path.join(site, name + suffix)).size : null;
   const plain = size('');

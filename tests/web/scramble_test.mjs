@@ -3,7 +3,8 @@
 // leave from the same seed. A scramble of ten million turns, then one of 2 147 483 647 that shows
 // its progress window, takes no command of the page under it and stops at Cancel after the turns
 // the window last counted. Long runs of turns are shared with a helper in a worker; where the
-// worker cannot start, the page makes every turn itself, and the cube is the same.
+// worker cannot start, or answers with what is not a permutation of the cube's cells, the page
+// makes every turn itself, and the cube is the same.
 //
 //   node tests/web/scramble_test.mjs <site folder> <native_picture>
 import fs from 'node:fs';
@@ -27,13 +28,39 @@ const {server, url} = await serve(site);
 const {browser, close} = await launch();
 // A page of the game, seeded from the fixed clock. Its helpers: 'workers' as many as the
 // processor allows, 'three workers' as on four cores, 'none' where the browser has no workers,
-// 'missing' where the worker's script is not there.
+// 'missing' where the worker's script is not there; 'bytes out of range' and 'a repeated slot'
+// are workers whose answers come to the page with one byte changed: past the 64 slots, or naming
+// the slot that the answer's first byte names. The page counts those answers in window.spoilt.
 async function open(helper) {
   const page = await browser.newPage();
   watchErrors(page);
   await page.evaluateOnNewDocument((helper) => {
     const Worker = window.Worker;
-    if (helper === 'three workers') {
+    const spoil = {
+      'bytes out of range': (from) => {
+        from[7] = 64 + from[7];
+      },
+      'a repeated slot': (from) => {
+        from[7] = from[0];
+      },
+    }[helper];
+    if (spoil) {
+      window.spoilt = 0;
+      window.Worker = class extends Worker {
+        set onmessage(handler) {
+          super.onmessage = (e) => {
+            if (!e.data || !e.data.from) return handler(e);
+            const from = e.data.from.slice();
+            spoil(from);
+            window.spoilt++;
+            return handler({data: {...e.data, from}});
+          };
+        }
+        get onmessage() {
+          return super.onmessage;
+        }
+      };
+    } else if (helper === 'three workers') {
       Object.defineProperty(navigator, 'hardwareConcurrency', {get: () => 4});
     } else if (helper === 'none') {
       window.Worker = function () {
@@ -118,7 +145,7 @@ await run(async () => {
   check((await canvasPixels(page)).pixels.equals(stopped.pixels), 'after Cancel the cube stays');
   await page.close();
 
-  for (const helper of ['three workers', 'none', 'missing']) {
+  for (const helper of ['three workers', 'none', 'missing', 'bytes out of range', 'a repeated slot']) {
     const alone = await open(helper);
     const ops = [['seed', seed]];
     for (let k = 0; k < 2; k++) {
@@ -136,8 +163,15 @@ await run(async () => {
             `with ${helper}, ${10 * (k + 1)} million turns leave the desktop's cube`);
     }
     const answers = await answered(alone);
-    check(helper === 'three workers' ? answers.length === 3 && answers.every((a) => a > 0) :
-      answers.every((a) => a === 0), `with ${helper}, the workers' answers: ${answers}`);
+    const spoilt = await alone.evaluate(() => window.spoilt);
+    if (spoilt !== undefined) {
+      // The program makes the turns itself from the first wrong answer on.
+      check(spoilt > 0 && answers.length === 0,
+            `with ${helper}, the page dropped its helpers (${spoilt} answers spoilt, helpers left: ${answers.length})`);
+    } else {
+      check(helper === 'three workers' ? answers.length === 3 && answers.every((a) => a > 0) :
+        answers.every((a) => a === 0), `with ${helper}, the workers' answers: ${answers}`);
+    }
     await alone.close();
   }
 }, async () => {

@@ -1,6 +1,7 @@
 // The site as an installable web app, in headless chromium: the manifest and its icons, the
-// compressed copies the server sends, a start with the browser offline after one visit, and a
-// new build's files taking the place of the kept ones.
+// compressed copies the server sends, the content security policy, a start with the browser
+// offline after one visit, a kept file that is lost and kept again, and a new build's files taking
+// the place of the kept ones once no page of the old build is open.
 //
 //   node tests/web/site_test.mjs <site folder>
 import {execFileSync} from 'node:child_process';
@@ -17,6 +18,11 @@ const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-site-test-'));
 const site = path.join(scratch, 'site');
 fs.cpSync(built, site, {recursive: true});
 const {check, errors, watchErrors, run} = checks();
+// The folder of the files the page runs, named after them.
+const build = fs.readdirSync(site, {withFileTypes: true}).find((e) => e.isDirectory()).name;
+// The site's files, by their paths from its folder.
+const filesOf = (under = '') => fs.readdirSync(path.join(site, under), {withFileTypes: true}).flatMap((e) =>
+  e.isDirectory() ? filesOf(path.posix.join(under, e.name)) : [path.posix.join(under, e.name)]);
 
 function get(url, headers) {
   return new Promise((resolve, reject) => {
@@ -60,8 +66,8 @@ const port = new URL(url).port;
 const {browser, close} = await launch();
 await run(async () => {
   // The compressed copies, sent only to a request that accepts them.
-  const wasm = fs.readFileSync(path.join(site, 'zorvan_cube.wasm'));
-  const asBrotli = await get(`${url}zorvan_cube.wasm`, {'Accept-Encoding': 'gzip, deflate, br'});
+  const wasm = fs.readFileSync(path.join(site, build, 'zorvan_cube.wasm'));
+  const asBrotli = await get(`${url}${build}/zorvan_cube.wasm`, {'Accept-Encoding': 'gzip, deflate, br'});
   check(asBrotli.headers['content-encoding'] === 'br' &&
         asBrotli.headers['content-type'] === 'application/wasm' &&
         zlib.brotliDecompressSync(asBrotli.body).equals(wasm) && asBrotli.body.length < wasm.length,
@@ -70,15 +76,44 @@ await run(async () => {
   check(asGzip.headers['content-encoding'] === 'gzip' && /^text\/html/.test(asGzip.headers['content-type']) &&
         zlib.gunzipSync(asGzip.body).equals(fs.readFileSync(path.join(site, 'index.html'))),
         'the page goes as gzip to a request that accepts only gzip');
-  const refused = await get(`${url}zorvan_cube.js`, {'Accept-Encoding': 'br;q=0, gzip;q=0'});
+  const refused = await get(`${url}${build}/zorvan_cube.js`, {'Accept-Encoding': 'br;q=0, gzip;q=0'});
   check(refused.headers['content-encoding'] === undefined &&
-        refused.body.equals(fs.readFileSync(path.join(site, 'zorvan_cube.js'))),
+        refused.body.equals(fs.readFileSync(path.join(site, build, 'zorvan_cube.js'))),
         'a request that refuses both gets the file itself');
   check(asBrotli.headers.vary === 'Accept-Encoding' && refused.headers.vary === 'Accept-Encoding',
         'every answer says it varies with Accept-Encoding');
 
-  // The manifest, as chromium reads it.
+  // The content security policy: the server's and the page's own are the same, and the page runs
+  // no script that is not one of the site's files.
+  const policy = asGzip.headers['content-security-policy'];
+  const directives = Object.fromEntries((policy || '').split(';').map((d) => d.trim().split(/\s+/))
+    .map(([name, ...values]) => [name, values.join(' ')]));
+  check(directives['default-src'] === "'self'" && directives['script-src'] === "'self' 'wasm-unsafe-eval'" &&
+        directives['worker-src'] === "'self'" && directives['object-src'] === "'none'" &&
+        directives['base-uri'] === "'none'",
+        `the server sends a policy that allows the site's own scripts, workers and WebAssembly only: ${policy}`);
   const page = await visit(browser, url);
+  check(policy && await page.evaluate(() => document.querySelector('meta[http-equiv=Content-Security-Policy]')?.content) === policy,
+        'the page carries the same policy, for servers that send none');
+  const injected = await page.evaluate(() => new Promise((resolve) => {
+    document.addEventListener('securitypolicyviolation', (e) => resolve(e.violatedDirective), {once: true});
+    const script = document.createElement('script');
+    script.textContent = 'window.injected = true;';
+    document.body.appendChild(script);
+    if (window.injected) resolve('none: it ran');
+  }));
+  check(await page.evaluate(() => window.injected) === undefined && /^script-src/.test(injected),
+        `a script written into the page does not run (${injected})`);
+  errors.length = 0; // the refusal just asked for is no fault of the page
+  const okHides = await page.evaluate(() => {
+    const box = document.getElementById('error');
+    box.hidden = false;
+    box.querySelector('button').click();
+    return box.hidden;
+  });
+  check(okHides, "the error box's OK hides it");
+
+  // The manifest, as chromium reads it.
   const cdp = await page.createCDPSession();
   const {errors: manifestErrors, data} = await cdp.send('Page.getAppManifest');
   check(manifestErrors.length === 0 && data, `chromium reads the manifest without errors ${JSON.stringify(manifestErrors)}`);
@@ -140,10 +175,19 @@ await run(async () => {
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 20000});
   const first = await kept(page);
   const names = Object.keys(first);
-  const files = fs.readdirSync(site).filter((f) => !/\.(gz|br)$/.test(f) && f !== 'service_worker.js' && f !== 'index.html');
+  const files = filesOf().filter((f) => !/\.(gz|br)$/.test(f) && f !== 'service_worker.js' && f !== 'index.html');
   check(names.length === 1 && /^zorvan-cube-[0-9a-f]{16}$/.test(names[0]) &&
         files.every((f) => first[names[0]].includes(`/${f}`)) && first[names[0]].includes('/'),
         `after one visit the ${files.length + 1} files are kept in one cache named after the build (${names[0]})`);
+  // A file lost from the cache is fetched when asked for, and kept again.
+  const lost = `/${build}/zorvan_turns.wasm`;
+  await page.evaluate(async (name, lost) => (await caches.open(name)).delete(lost), names[0], lost);
+  check(!(await kept(page))[names[0]].includes(lost), `${lost} is lost from the cache`);
+  check(await page.evaluate(async (lost) => (await fetch(lost)).ok, lost), `${lost} is fetched when asked for`);
+  const keptAgain = await page.waitForFunction(async (name, lost) =>
+    (await (await caches.open(name)).match(lost)) !== undefined, {timeout: 20000}, names[0], lost)
+    .then(() => true, () => false);
+  check(keptAgain, `${lost} is kept again`);
   await page.close();
 
   // Offline, and the server stopped: the game starts from what was kept.
@@ -158,21 +202,28 @@ await run(async () => {
   // A new build: another page, so other files and another service worker.
   const index = path.join(site, 'index.html');
   fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>', '<meta name="build" content="next">\n<title>'));
-  execFileSync('cmake', [`-DSITE=${site}`, '-DTEMPLATE=web/service_worker.js.in', '-P', 'web/service_worker.cmake']);
-  execFileSync('cmake', [`-DSITE=${site}`, '-DGZIP=gzip', '-DBROTLI=brotli', '-P', 'web/compressed_copies.cmake']);
+  execFileSync('cmake', [`-DSITE=${site}`, '-DTEMPLATE=web/service_worker.js.in', '-DGZIP=gzip', '-DBROTLI=brotli',
+    '-P', 'web/finish_site.cmake']);
   ({server} = await serve(site, port));
   const online = await visit(browser, url);
   check(await online.$('meta[name=build]') === null, 'the visit that finds the new build goes on with the kept files');
-  await online.waitForFunction((old) => caches.keys().then((k) => k.length === 1 && k[0] !== old),
-    {timeout: 20000}, names[0]);
-  const next = await kept(online);
-  const [nextName] = Object.keys(next);
-  check(files.every((f) => next[nextName].includes(`/${f}`)),
-        `the new build's files replace the old cache (${names[0]} gives way to ${nextName})`);
+  const nextName = 'zorvan-cube-' + /const cacheName = prefix \+ '([0-9a-f]+)'/.exec(
+    fs.readFileSync(path.join(site, 'service_worker.js'), 'utf8'))[1];
+  await online.waitForFunction(async (next) => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return registration.installing === null && registration.waiting === null &&
+      registration.active.state === 'activated' && (await caches.keys()).includes(next);
+  }, {timeout: 20000}, nextName);
+  const both = await kept(online);
+  check(files.every((f) => both[nextName].includes(`/${f}`)) && both[names[0]]?.length === first[names[0]].length,
+        `the new build is kept in ${nextName}, and ${names[0]} stays while a page of its build is open`);
   await online.close();
   await stop(server);
   const again = await visit(browser, url, true);
   check(await again.$('meta[name=build]') !== null, 'the next visit, offline, starts the new build');
+  const dropped = await again.waitForFunction((next) => caches.keys().then((k) => k.length === 1 && k[0] === next),
+    {timeout: 20000}, nextName).then(() => true, () => false);
+  check(dropped, `with no page of the old build open, its cache is deleted (${names[0]} gives way to ${nextName})`);
   await again.close();
 }, async () => {
   await close();

@@ -1,0 +1,191 @@
+"""The local server of the site (tools/serve_site.py), run on a small folder made for the test:
+which copy each Accept-Encoding gets, the headers of every answer, conditional requests, folders
+and paths that lead outside the folder.
+
+    python3 tests/web/serve_site_test.py <serve_site.py>
+"""
+
+import http.client
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SERVER = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else "tools/serve_site.py"
+
+# Each file of the folder with the sizes of its copies on disk (None: no such copy).
+FILES = {
+    # brotli the smallest, as it mostly is
+    "page.html": {"identity": 1000, "br": 300, "gzip": 400},
+    # gzip the smallest
+    "script.js": {"identity": 1000, "br": 500, "gzip": 200},
+    # a copy larger than the file
+    "tiny.svg": {"identity": 100, "br": 150, "gzip": 160},
+    # a gzip copy alone
+    "module.wasm": {"identity": 1000, "br": None, "gzip": 600},
+}
+
+# Accept-Encoding (None: no such header), the file, the coding it is sent in.
+ENCODINGS = [
+    (None, "page.html", "identity"),
+    ("", "page.html", "identity"),
+    ("gzip, deflate, br", "page.html", "br"),
+    ("gzip, deflate, br", "script.js", "gzip"),
+    ("gzip, br", "tiny.svg", "br"),
+    ("br", "module.wasm", "identity"),
+    ("BR", "page.html", "br"),
+    ("x-gzip", "page.html", "gzip"),
+    ("br;q=0, gzip;q=0, *;q=1", "page.html", "identity"),
+    ("br;q=0, *", "page.html", "gzip"),
+    ("*", "page.html", "br"),
+    ("*;q=0", "page.html", "identity"),
+    ("br;Q=0", "page.html", "identity"),
+    ("br;Q=0, gzip", "page.html", "gzip"),
+    ("br;q=0.001, gzip;q=1", "page.html", "gzip"),
+    ("br;q=0.001, gzip;q=1", "script.js", "gzip"),
+    ("br;q=1, gzip;q=0.999", "script.js", "br"),
+    ("br ; q=0.9 , gzip ; q=0.8", "page.html", "br"),
+    ("br;q=0.5, gzip;q=0.5", "page.html", "br"),
+    ("br;q=0.5, gzip;q=0.5", "script.js", "gzip"),
+    ("gzip;q=0.5, br;q=0.5, identity;q=0.5", "tiny.svg", "identity"),
+    ("identity", "page.html", "identity"),
+    ("identity, br;q=0.5", "page.html", "identity"),
+    ("identity;q=0.2, gzip;q=0.1", "page.html", "identity"),
+    ("identity;q=0, gzip;q=0.1", "page.html", "gzip"),
+    ("identity;q=0, br", "tiny.svg", "br"),
+    ("identity;q=0, *;q=0", "page.html", "identity"),
+    ("br;q=2, gzip;q=0.5, identity;q=0.1", "page.html", "gzip"),
+    ("br;q=high, gzip;q=0.5, identity;q=0.1", "page.html", "gzip"),
+    ("gzip;q=0.5", "page.html", "gzip"),
+]
+
+SUFFIX = {"identity": "", "br": ".br", "gzip": ".gz"}
+
+
+def content(name, coding, size):
+    """Bytes that tell which copy of which file they are."""
+    mark = f"{name}{SUFFIX[coding]}:".encode()
+    return (mark * (size // len(mark) + 1))[:size]
+
+
+class ServeSite(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.TemporaryDirectory(prefix="cube-serve-test-")
+        top = cls.scratch.name
+        cls.site = os.path.join(top, "site")
+        os.makedirs(os.path.join(cls.site, "empty"))
+        os.makedirs(os.path.join(cls.site, "game"))
+        for name, sizes in FILES.items():
+            for coding, size in sizes.items():
+                if size is not None:
+                    with open(os.path.join(cls.site, name + SUFFIX[coding]), "wb") as f:
+                        f.write(content(name, coding, size))
+        with open(os.path.join(cls.site, "game", "index.html"), "wb") as f:
+            f.write(b"the game's page")
+        # Beside the site, and linked from it.
+        os.makedirs(os.path.join(top, "outside"))
+        with open(os.path.join(top, "secret.txt"), "wb") as f:
+            f.write(b"secret")
+        with open(os.path.join(top, "outside", "index.html"), "wb") as f:
+            f.write(b"secret page")
+        with open(os.path.join(top, "secret.br"), "wb") as f:
+            f.write(b"secret copy")
+        os.symlink(os.path.join(top, "secret.txt"), os.path.join(cls.site, "link.txt"))
+        os.symlink(os.path.join(top, "outside"), os.path.join(cls.site, "linked"))
+        with open(os.path.join(cls.site, "plain.txt"), "wb") as f:
+            f.write(b"plain text")
+        os.symlink(os.path.join(top, "secret.br"), os.path.join(cls.site, "plain.txt.br"))
+        os.symlink("page.html", os.path.join(cls.site, "alias.html"))
+        cls.server = subprocess.Popen([sys.executable, SERVER, cls.site, "0"], stdout=subprocess.PIPE, text=True)
+        line = cls.server.stdout.readline()
+        cls.port = int(line.rstrip().rstrip("/").rsplit(":", 1)[1])
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.terminate()
+        cls.server.wait()
+        cls.server.stdout.close()
+        cls.scratch.cleanup()
+
+    def get(self, path, headers=None, method="GET"):
+        """Status, headers (lower-case names) and body of the answer to a request sent as is."""
+        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=30)
+        try:
+            connection.putrequest(method, path, skip_accept_encoding=True)
+            for name, value in (headers or {}).items():
+                connection.putheader(name, value)
+            connection.endheaders()
+            response = connection.getresponse()
+            return response.status, {k.lower(): v for k, v in response.getheaders()}, response.read()
+        finally:
+            connection.close()
+
+    def test_encoding_table(self):
+        for header, name, coding in ENCODINGS:
+            with self.subTest(accept_encoding=header, file=name):
+                status, headers, body = self.get("/" + name, {} if header is None else {"Accept-Encoding": header})
+                self.assertEqual(status, 200)
+                self.assertEqual(headers.get("content-encoding", "identity"), coding)
+                self.assertEqual(body, content(name, coding, FILES[name][coding]))
+                self.assertEqual(int(headers["content-length"]), len(body))
+                self.assertEqual(headers["vary"], "Accept-Encoding")
+
+    def test_every_answer_forbids_sniffing_and_asks_again(self):
+        for path, status in [("/page.html", 200), ("/game/", 200), ("/missing.js", 404), ("/empty/", 404)]:
+            with self.subTest(path=path):
+                got, headers, _ = self.get(path)
+                self.assertEqual(got, status)
+                self.assertEqual(headers.get("x-content-type-options"), "nosniff")
+                self.assertEqual(headers.get("cache-control"), "no-cache")
+
+    def test_every_copy_answers_conditional_requests(self):
+        for coding, accept in [("identity", "identity"), ("gzip", "gzip"), ("br", "br")]:
+            with self.subTest(coding=coding):
+                status, headers, _ = self.get("/page.html", {"Accept-Encoding": accept})
+                self.assertEqual(status, 200)
+                self.assertEqual(headers.get("content-encoding", "identity"), coding)
+                tag, modified = headers.get("etag"), headers.get("last-modified")
+                self.assertIsNotNone(tag)
+                self.assertIsNotNone(modified)
+                for condition in [{"If-None-Match": tag}, {"If-None-Match": "W/" + tag},
+                                  {"If-None-Match": '"other", ' + tag}, {"If-Modified-Since": modified}]:
+                    status, headers, body = self.get("/page.html", {"Accept-Encoding": accept, **condition})
+                    self.assertEqual((status, body), (304, b""), condition)
+                    self.assertEqual(headers.get("cache-control"), "no-cache")
+                for condition in [{"If-None-Match": '"other"'},
+                                  {"If-Modified-Since": "Mon, 01 Jan 2001 00:00:00 GMT"}]:
+                    status, _, body = self.get("/page.html", {"Accept-Encoding": accept, **condition})
+                    self.assertEqual(status, 200, condition)
+                    self.assertEqual(body, content("page.html", coding, FILES["page.html"][coding]))
+        # One copy's tag does not stand for another's.
+        _, brotli, _ = self.get("/page.html", {"Accept-Encoding": "br"})
+        status, _, _ = self.get("/page.html", {"Accept-Encoding": "gzip", "If-None-Match": brotli["etag"]})
+        self.assertEqual(status, 200)
+
+    def test_folders_are_never_listed(self):
+        self.assertEqual(self.get("/empty/")[0], 404)
+        self.assertEqual(self.get("/")[0], 404)
+        status, headers, _ = self.get("/empty")
+        self.assertEqual((status, headers.get("location")), (301, "/empty/"))
+        status, _, body = self.get("/game/")
+        self.assertEqual((status, body), (200, b"the game's page"))
+
+    def test_nothing_outside_the_folder(self):
+        for path in ["/link.txt", "/linked/", "/linked/index.html", "/../secret.txt", "/%2e%2e/secret.txt",
+                     "/game/../../secret.txt", "/..%2fsecret.txt", "//secret.txt"]:
+            with self.subTest(path=path):
+                status, _, body = self.get(path)
+                self.assertNotEqual(status, 200)
+                self.assertNotIn(b"secret", body)
+        # A copy that leads outside is not sent in the file's place.
+        status, headers, body = self.get("/plain.txt", {"Accept-Encoding": "br"})
+        self.assertEqual((status, headers.get("content-encoding"), body), (200, None, b"plain text"))
+        # A link that stays inside is served.
+        status, _, body = self.get("/alias.html")
+        self.assertEqual((status, body), (200, content("page.html", "identity", 1000)))
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

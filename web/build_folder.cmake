@@ -1,0 +1,33 @@
+# Names the one folder of the site folder SITE, which holds the files the page runs, after a hash
+# of them, and points the page's references to it there ("<folder>/<file>" in index.html). Every
+# build whose files differ thus has them at addresses of its own: a page that is still open with
+# an earlier build never loads a file of a later one.
+#   cmake -DSITE=<site folder> -P build_folder.cmake
+file(GLOB entries RELATIVE ${SITE} ${SITE}/*)
+set(folders "")
+foreach(entry IN LISTS entries)
+  if(IS_DIRECTORY ${SITE}/${entry})
+    list(APPEND folders ${entry})
+  endif()
+endforeach()
+list(LENGTH folders count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "${SITE} should hold one folder, of the build's files; it holds: ${folders}")
+endif()
+set(folder ${folders})
+file(GLOB names RELATIVE ${SITE}/${folder} ${SITE}/${folder}/*)
+list(FILTER names EXCLUDE REGEX "\\.(gz|br)$")
+list(SORT names)
+set(digests "")
+foreach(name IN LISTS names)
+  file(SHA256 ${SITE}/${folder}/${name} digest)
+  string(APPEND digests "${name} ${digest}\n")
+endforeach()
+string(SHA256 hash "${digests}")
+string(SUBSTRING ${hash} 0 16 hash)
+if(NOT folder STREQUAL hash)
+  file(RENAME ${SITE}/${folder} ${SITE}/${hash})
+  file(READ ${SITE}/index.html page)
+  string(REPLACE "\"${folder}/" "\"${hash}/" page "${page}")
+  file(WRITE ${SITE}/index.html "${page}")
+endif()
