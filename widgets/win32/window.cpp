@@ -91,6 +91,13 @@ LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM
         }
         break;
     }
+    case WM_NCLBUTTONDBLCLK:
+        // A click on the menu bar soon after another comes as a double click, which the system
+        // ignores there: it chooses a command as every click does.
+        if (wparam == HTMENU) {
+            return DefWindowProcW(hwnd, WM_NCLBUTTONDOWN, wparam, lparam);
+        }
+        break;
     case WM_SIZE:
         if (wparam != SIZE_MINIMIZED) {
             window->listener->Resized();
