@@ -196,6 +196,47 @@ protected:
         return Xdotool(keys + " key Return");
     }
 
+    // The centres of the menu bar's commands, first to last, as the screenshot shows them: runs
+    // of columns with text in the bar's middle rows, each apart from the next by more than the
+    // space between two words.
+    static std::vector<layout_pos> MenuCommands(const QImage& shot) {
+        const int bar = PictureTop(shot);
+        std::vector<layout_pos> commands;
+        if (bar < 8) {
+            return commands;
+        }
+        std::map<QRgb, int> counts;
+        for (int y = bar / 4; y < bar * 3 / 4; ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                ++counts[shot.pixel(x, y)];
+            }
+        }
+        const QRgb background =
+            std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                return a.second < b.second;
+            })->first;
+        constexpr int widest_space = 7;
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x <= shot.width(); ++x) {
+            bool text = false;
+            for (int y = bar / 4; x < shot.width() && y < bar * 3 / 4 && !text; ++y) {
+                text = shot.pixel(x, y) != background;
+            }
+            if (text && first < 0) {
+                first = x;
+            }
+            if (first >= 0 && (x == shot.width() || (!text && x - last > widest_space))) {
+                commands.push_back({(first + last) / 2, bar / 2});
+                first = -1;
+            }
+            if (text) {
+                last = x;
+            }
+        }
+        return commands;
+    }
+
     // The colour each cell shows, as the colours' index in the solved cube; -1 for a colour that
     // is none of them.
     static std::vector<int> Cells(const QImage& shot) {
@@ -411,6 +452,30 @@ TEST_F(ProgramOnX, TheFourMenuCommandsScrambleResetTurnAndHelp) {
 
     ASSERT_TRUE(Choose(3));
     EXPECT_FALSE(WaitForWindow("Справка").empty());
+}
+
+// Two quick clicks on "Случайные повороты" are two commands, as two slow ones are: the random
+// turns start and stop, and the cube keeps still. A third click, well apart, starts them, which
+// shows that the clicks reach the command.
+TEST_F(ProgramOnX, TwoQuickClicksOnAMenuCommandAreTwoCommands) {
+    const cube solved(3, cube::mode_standard);
+    ASSERT_EQ(GrabUntilDrawn(solved), 0);
+    const std::vector<layout_pos> commands = MenuCommands(Grab());
+    ASSERT_EQ(commands.size(), 4u) << "the menu bar's commands were not found";
+    const std::string random_turns = "mousemove --window " + window_ + " " +
+                                     std::to_string(commands[2].x) + " " +
+                                     std::to_string(commands[2].y) + " click 1";
+    ASSERT_TRUE(Xdotool(random_turns + " sleep 0.3 " + random_turns));
+    // While the timer runs the cube turns once a second: it keeps still for three seconds.
+    const auto until = std::chrono::steady_clock::now() + 3500ms;
+    while (std::chrono::steady_clock::now() < until) {
+        const QImage shot = Grab();
+        ASSERT_FALSE(shot.isNull());
+        ASSERT_EQ(PixelsApart(shot, solved), 0) << "the cube turned: the timer is on";
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(Xdotool(random_turns));
+    EXPECT_NE(PixelsApart(GrabUntilChangedFrom(solved), solved), 0);
 }
 
 // The scramble dialog from the keyboard: Esc changes nothing; a count typed into its field and

@@ -139,6 +139,73 @@ TEST_F(Widgets, TimerRunsOnlyWhileEnabledWithAnInterval) {
     EXPECT_TRUE(headless::timers().empty());
 }
 
+// A part destroyed before its form leaves its owner: the owner no longer counts it, and
+// destroying the form afterwards destroys each remaining part once.
+enum class Part { label, button, spin_edit, picture, menu_item, menu, timer, component };
+class PartDestroyedFirst : public Widgets, public testing::WithParamInterface<Part> {};
+
+TEST_P(PartDestroyedFirst, LeavesItsOwner) {
+    // Counts its own destruction, so that a second one shows.
+    struct Counted : TComponent {
+        Counted(TComponent* owner, int& count) : TComponent(owner), count_(count) {}
+        ~Counted() override { ++count_; }
+        int& count_;
+    };
+    int destroyed = 0;
+    auto* form = new PictureForm;
+    auto* ok = new TBitBtn(form);
+    auto* label = new TLabel(form);
+    auto* se = new TCSpinEdit(form);
+    auto* timer = new TTimer(form);
+    auto* counted = new Counted(form, destroyed);
+    new Counted(form, destroyed);
+    const int parts = form->ComponentCount();
+    const int commands = form->menu->ComponentCount();
+    TComponent* owner = form;
+    TComponent* part = nullptr;
+    switch (GetParam()) {
+    case Part::label:
+        part = label;
+        break;
+    case Part::button:
+        part = ok;
+        break;
+    case Part::spin_edit:
+        part = se;
+        break;
+    case Part::picture:
+        part = form->im;
+        break;
+    case Part::menu_item:
+        part = form->item;
+        owner = form->menu;
+        break;
+    case Part::menu:
+        part = form->menu;
+        break;
+    case Part::timer:
+        part = timer;
+        break;
+    case Part::component:
+        part = counted;
+        break;
+    }
+    delete part;
+    EXPECT_EQ(form->ComponentCount(), owner == form ? parts - 1 : parts);
+    if (GetParam() != Part::menu) {
+        EXPECT_EQ(form->menu->ComponentCount(), owner == form ? commands : commands - 1);
+    }
+    delete form;
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_TRUE(headless::windows().empty());
+    EXPECT_TRUE(headless::timers().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, PartDestroyedFirst,
+                         testing::Values(Part::label, Part::button, Part::spin_edit, Part::picture,
+                                         Part::menu_item, Part::menu, Part::timer,
+                                         Part::component));
+
 // Nothing a handler throws reaches the front end; the error box shows the message.
 TEST_F(Widgets, HandlersThatThrowAreShownAndTheProgramGoesOn) {
     PictureForm form;

@@ -67,6 +67,11 @@ struct frontend::MenuBar {
     std::vector<Command*> commands;
 };
 
+// The window's dots per inch: its own where the system gives each window one, else the screen's.
+UINT window_dpi(HWND hwnd);
+// Widens the client rectangle by the frame, caption and menu bar of a window of that style, at the
+// window's dots per inch.
+void add_frame(HWND hwnd, RECT* client, DWORD style, bool menu);
 // The window's device pixels per unit: 1 at 96 dots per inch.
 double window_scale(HWND hwnd);
 int scaled(HWND hwnd, int units);

@@ -91,6 +91,13 @@ LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM
         }
         break;
     }
+    case WM_NCLBUTTONDBLCLK:
+        // A click on the menu bar soon after another comes as a double click, which the system
+        // ignores there: it chooses a command as every click does.
+        if (wparam == HTMENU) {
+            return DefWindowProcW(hwnd, WM_NCLBUTTONDOWN, wparam, lparam);
+        }
+        break;
     case WM_SIZE:
         if (wparam != SIZE_MINIMIZED) {
             window->listener->Resized();
@@ -129,8 +136,7 @@ LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM
 
 void fit_frame(Window* window, int width, int height) {
     RECT frame{0, 0, scaled(window->hwnd, width), scaled(window->hwnd, height)};
-    AdjustWindowRectExForDpi(&frame, style_of(window), window->menu != nullptr, 0,
-                             GetDpiForWindow(window->hwnd));
+    add_frame(window->hwnd, &frame, style_of(window), window->menu != nullptr);
     SetWindowPos(window->hwnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -160,7 +166,7 @@ Window* window_of(HWND hwnd) {
 }
 
 double window_scale(HWND hwnd) {
-    return GetDpiForWindow(hwnd) / 96.0;
+    return window_dpi(hwnd) / 96.0;
 }
 
 int scaled(HWND hwnd, int units) {
