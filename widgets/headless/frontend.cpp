@@ -71,6 +71,14 @@ void frontend::show_error(const std::string& message) {
     headless::record().error_boxes.push_back(message);
 }
 
+std::vector<std::string> frontend::preferred_languages() {
+    return headless::record().preferred_languages;
+}
+
+void frontend::set_language(const std::string& code) {
+    headless::record().language = code;
+}
+
 Window* frontend::create_window(Listener* listener) {
     auto* window = new Window;
     window->listener = listener;

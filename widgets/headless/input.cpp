@@ -40,6 +40,16 @@ void headless::reset() {
     record().error_boxes.clear();
     record().steps.clear();
     record().quit = false;
+    record().preferred_languages.clear();
+    record().language.clear();
+}
+
+void headless::set_preferred_languages(std::vector<std::string> languages) {
+    record().preferred_languages = std::move(languages);
+}
+
+const std::string& headless::language() {
+    return record().language;
 }
 
 void headless::when_waiting(std::function<void()> step) {
