@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/text_fit.h"
 #include "app/translate.h"
 
 TProgressWindow* ProgressWindow = nullptr;
@@ -45,6 +46,9 @@ TProgressWindow::TProgressWindow() {
     SetClientSize(361, 81);
     SetPosition(poScreenCenter);
     SetTabOrder({CancelButton});
+    // Room for the longest line the window shows.
+    ShowProgress(2147483647, 2147483647);
+    fit_texts(*this);
     ShowProgress(0, 0);
 }
 

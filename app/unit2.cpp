@@ -1,5 +1,6 @@
 #include "app/unit2.h"
 
+#include "app/text_fit.h"
 #include "app/translate.h"
 
 TForm2* Form2 = nullptr;
@@ -35,6 +36,7 @@ TForm2::TForm2() {
     SetClientSize(275, 108);
     SetPosition(poScreenCenter);
     SetTabOrder({BitBtn1, BitBtn2, se, stcb});
+    fit_texts(*this);
     OnCreate = [this] { FormCreate(); };
 }
 

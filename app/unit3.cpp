@@ -1,5 +1,6 @@
 #include "app/unit3.h"
 
+#include "app/text_fit.h"
 #include "app/translate.h"
 
 TForm3* Form3 = nullptr;
@@ -30,4 +31,5 @@ TForm3::TForm3() {
     SetClientSize(277, 81);
     SetPosition(poScreenCenter);
     SetTabOrder({BitBtn1, BitBtn2, se});
+    fit_texts(*this);
 }

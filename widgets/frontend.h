@@ -111,6 +111,9 @@ void destroy_control(Control* control);
 void set_bounds(Control* control, int left, int top, int width, int height);
 void set_text(Control* control, const std::string& text);
 std::string text(const Control* control);
+// The width a label or a button needs, in the units of its bounds, to show text whole on one line
+// at its font: the text and, for a button, its glyph and margins.
+int text_width(const Control* control, const std::string& text);
 void set_font_height(Control* control, int pixels);
 void set_visible(Control* control, bool visible);
 void set_enabled(Control* control, bool enabled);

@@ -2,6 +2,7 @@
 // in each language on the headless front end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -268,5 +269,64 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindows,
                          [](const testing::TestParamInfo<LanguageCase>& info) {
                              return std::string(info.param.language) + std::to_string(info.index);
                          });
+
+// A measure of text that leaves neither the Russian nor the German texts of the scramble dialog
+// room: 10 units a letter, and a button's margins of 20.
+int wide_letters(const frontend::Control* control, const std::string& text) {
+    const auto letters = std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    return static_cast<int>(letters) * 10 + (control->kind == frontend::Kind::button ? 20 : 0);
+}
+
+struct Bounds {
+    int left, top, width, height;
+    bool operator==(const Bounds&) const = default;
+};
+
+Bounds bounds(const TControl* control) {
+    return {control->Left(), control->Top(), control->Width(), control->Height()};
+}
+
+class GrownTexts : public testing::Test {
+protected:
+    void Start(std::vector<std::string> preferred) {
+        headless::reset();
+        headless::set_preferred_languages(std::move(preferred));
+        headless::set_text_width(wide_letters);
+        app_ = std::make_unique<TApplication>();
+        create_windows();
+        Application->CreateForm(Form3);
+    }
+    void TearDown() override {
+        app_.reset();
+        headless::reset();
+    }
+
+    std::unique_ptr<TApplication> app_;
+};
+
+// Russian keeps the design's sizes whatever the measure says.
+TEST_F(GrownTexts, RussianKeepsTheDesign) {
+    Start({"ru"});
+    EXPECT_EQ(bounds(Form3->Label1), (Bounds{8, 16, 193, 16}));
+    EXPECT_EQ(bounds(Form3->se), (Bounds{208, 16, 57, 22}));
+    EXPECT_EQ(bounds(Form3->BitBtn1), (Bounds{8, 48, 75, 25}));
+    EXPECT_EQ(bounds(Form3->BitBtn2), (Bounds{88, 48, 75, 25}));
+    EXPECT_EQ(Form3->ClientWidth(), 277);
+}
+
+// "Anzahl der Drehungen:" takes 210 of the label's 193: it grows by 17, the field beside it moves
+// along by as much, and the window widens by as much, its right margin kept. "Abbrechen" takes 110
+// of its button's 75; "OK" fits.
+TEST_F(GrownTexts, AnotherLanguageGrowsJustEnough) {
+    Start({"de"});
+    EXPECT_EQ(bounds(Form3->Label1), (Bounds{8, 16, 210, 16}));
+    EXPECT_EQ(bounds(Form3->se), (Bounds{225, 16, 57, 22}));
+    EXPECT_EQ(bounds(Form3->BitBtn1), (Bounds{8, 48, 75, 25}));
+    EXPECT_EQ(bounds(Form3->BitBtn2), (Bounds{88, 48, 110, 25}));
+    EXPECT_EQ(Form3->ClientWidth(), 277 + 17);
+    EXPECT_EQ(Form3->ClientHeight(), 81);
+}
 
 } // namespace

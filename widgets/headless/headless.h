@@ -85,6 +85,8 @@ void reset();
 void set_preferred_languages(std::vector<std::string> languages);
 // The language the program said its texts are in, or "" before it says.
 const std::string& language();
+// How wide each text is, as frontend::text_width gives it: until set, every text takes no room.
+void set_text_width(std::function<int(const frontend::Control*, const std::string&)> measure);
 
 // Something to do when the program next handles events (a modal window's loop, or long work
 // letting the events through), as a player acts on what is then shown. Steps are taken one an

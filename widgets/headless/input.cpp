@@ -42,6 +42,11 @@ void headless::reset() {
     record().quit = false;
     record().preferred_languages.clear();
     record().language.clear();
+    record().text_width = nullptr;
+}
+
+void headless::set_text_width(std::function<int(const Control*, const std::string&)> measure) {
+    record().text_width = std::move(measure);
 }
 
 void headless::set_preferred_languages(std::vector<std::string> languages) {

@@ -18,6 +18,7 @@ struct Record {
     bool quit = false;
     std::vector<std::string> preferred_languages;
     std::string language;
+    std::function<int(const frontend::Control*, const std::string&)> text_width;
 };
 
 Record& record();
