@@ -6,6 +6,7 @@ cd "$(dirname "$0")"
 . tools/setup.sh
 . tools/web.sh
 ensure_packages play test package_check web windows
+ensure_locales ru_RU en_US de_DE uk_UA
 ensure_web_test_modules
 
 configure build cmake --preset release -DBUILD_TESTING=ON -DCUBE_BENCHMARKS=ON

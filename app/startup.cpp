@@ -4,13 +4,20 @@
 #include <exception>
 
 #include "app/memory_return.h"
+#include "app/translate.h"
 #include "app/unit1.h"
 #include "widgets/application.h"
 #include "widgets/display.h"
 #include "widgets/error_box.h"
+#include "widgets/frontend.h"
+#include "widgets/translation.h"
 
 void create_windows() {
     Application->Initialize();
+    const std::string language = choose_language(frontend::preferred_languages());
+    use_language(language);
+    set_translator(tr);
+    frontend::set_language(language);
     Application->CreateForm(Form1);
 }
 

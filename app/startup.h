@@ -1,9 +1,10 @@
 #pragma once
 // The program from start to end, as main runs it.
 
-// Builds the main window, which becomes the main form and draws the first picture as it is
-// created. The scramble dialog and the help window are built when first opened; the size-and-mode
-// window, which no command opens, when a caller builds it. The application object must exist.
+// Chooses the language the system asks for (app/translate.h), then builds the main window, which
+// becomes the main form and draws the first picture as it is created. The scramble dialog and the
+// help window are built when first opened; the size-and-mode window, which no command opens, when a
+// caller builds it. The application object must exist.
 void create_windows();
 
 // Starts the game and runs it until the main window closes; returns the exit code. An exception

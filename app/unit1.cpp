@@ -1,6 +1,7 @@
 #include "app/unit1.h"
 
 #include "app/long_scramble.h"
+#include "app/translate.h"
 #include "app/unit3.h"
 #include "app/unit4.h"
 #include "interact/drag.h"
@@ -39,10 +40,10 @@ TForm1::TForm1() {
 
     MainMenu1 = new TMainMenu(this);
     N1 = new TMenuItem(MainMenu1);
-    N1->SetCaption("Запутать");
+    N1->SetCaption(tr("Запутать"));
     N1->OnClick = [this] { N1Click(); };
     N2 = new TMenuItem(MainMenu1);
-    N2->SetCaption("Размер (собрать)");
+    N2->SetCaption(tr("Размер (собрать)"));
     N2->OnClick = [this] { N2Click(); };
 
     Timer1 = new TTimer(this);
@@ -50,13 +51,13 @@ TForm1::TForm1() {
     Timer1->OnTimer = [this] { Timer1Timer(); };
 
     N3 = new TMenuItem(MainMenu1);
-    N3->SetCaption("Случайные повороты");
+    N3->SetCaption(tr("Случайные повороты"));
     N3->OnClick = [this] { N3Click(); };
     N4 = new TMenuItem(MainMenu1);
-    N4->SetCaption("Справка");
+    N4->SetCaption(tr("Справка"));
     N4->OnClick = [this] { N4Click(); };
 
-    SetCaption("Кубик Зорвана");
+    SetCaption(tr("Кубик Зорвана"));
     SetFont("MS Sans Serif", -11);
     SetClientSize(490, 301);
     SetPosition(poScreenCenter);

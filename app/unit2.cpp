@@ -1,5 +1,8 @@
 #include "app/unit2.h"
 
+#include "app/text_fit.h"
+#include "app/translate.h"
+
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2() {
@@ -18,21 +21,22 @@ TForm2::TForm2() {
 
     Label1 = new TLabel(this);
     Label1->SetBounds(8, 16, 113, 20);
-    Label1->SetCaption("Новый размер:");
+    Label1->SetCaption(tr("Новый размер:"));
     Label1->SetFontHeight(-16);
 
     stcb = new TComboBox(this);
     stcb->SetBounds(8, 45, 259, 21);
-    stcb->AddItem("Двигать только ленту");
-    stcb->AddItem("Стандартный");
-    stcb->AddItem("Двигать только ленту но только на 1 квадратик");
+    stcb->AddItem(tr("Двигать только ленту"));
+    stcb->AddItem(tr("Стандартный"));
+    stcb->AddItem(tr("Двигать только ленту но только на 1 квадратик"));
 
-    SetCaption("Собрать");
+    SetCaption(tr("Собрать"));
     SetFont("MS Sans Serif", -11);
     SetBorderStyle(bsDialog);
     SetClientSize(275, 108);
     SetPosition(poScreenCenter);
     SetTabOrder({BitBtn1, BitBtn2, se, stcb});
+    fit_texts(*this);
     OnCreate = [this] { FormCreate(); };
 }
 

@@ -1,11 +1,14 @@
 #include "app/unit3.h"
 
+#include "app/text_fit.h"
+#include "app/translate.h"
+
 TForm3* Form3 = nullptr;
 
 TForm3::TForm3() {
     Label1 = new TLabel(this);
     Label1->SetBounds(8, 16, 193, 16);
-    Label1->SetCaption("Запутать числом поворотов :");
+    Label1->SetCaption(tr("Запутать числом поворотов :"));
     Label1->SetFontHeight(-13);
 
     BitBtn1 = new TBitBtn(this);
@@ -22,10 +25,11 @@ TForm3::TForm3() {
     se->MaxValue = 0;
     se->SetValue(10000);
 
-    SetCaption("Запутать");
+    SetCaption(tr("Запутать"));
     SetFont("MS Sans Serif", -11);
     SetBorderStyle(bsDialog);
     SetClientSize(277, 81);
     SetPosition(poScreenCenter);
     SetTabOrder({BitBtn1, BitBtn2, se});
+    fit_texts(*this);
 }

@@ -22,7 +22,8 @@ finish() {
 }
 trap finish EXIT
 
-QT_QPA_PLATFORM=xcb "$build/zorvan_cube" >/dev/null 2>&1 &
+# The program in its own Russian, whatever the machine speaks.
+LANGUAGE=ru QT_QPA_PLATFORM=xcb "$build/zorvan_cube" >/dev/null 2>&1 &
 program=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Кубик Зорвана$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")"

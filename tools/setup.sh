@@ -3,12 +3,12 @@
 
 # What each purpose needs from Debian. The build's configure step looks up every program a test or
 # a build step runs and names the package of this list that provides it.
-play_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins fonts-liberation2)
+play_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins fonts-liberation2 gettext)
 test_packages=(libgtest-dev libbenchmark-dev clang-format libxcb1-dev xvfb xauth xdotool x11-utils openbox)
 package_check_packages=(desktop-file-utils appstream lintian dpkg-dev file man-db)
 web_packages=(emscripten node-acorn nodejs chromium chromium-driver python3 brotli)
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine wixl
-    msitools)
+    msitools locales)
 declare -A package_purpose=(
     [play]="playing"
     [test]="the tests"
@@ -47,6 +47,19 @@ ensure_packages() {
     finish_interrupted_install "$sudo"
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+}
+
+# ensure_locales <language_REGION>...: makes the UTF-8 locales that the tests run Wine under. Wine
+# takes the user's language from the locale, and one that does not exist falls back to English:
+# the Russian checks need ru_RU.UTF-8, the other languages' their own.
+ensure_locales() {
+    local sudo="" name
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    for name in "$@"; do
+        locale -a 2>/dev/null | grep -qix "${name}.utf8" && continue
+        echo "Making the locale ${name}.UTF-8 (localedef)"
+        $sudo localedef -i "$name" -f UTF-8 "${name}.UTF-8"
+    done
 }
 
 # finish_interrupted_install <sudo or empty>: an install that was cut short (a closed terminal, a

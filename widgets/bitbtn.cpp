@@ -1,16 +1,17 @@
 #include "widgets/bitbtn.h"
 
 #include "widgets/form.h"
+#include "widgets/translation.h"
 
 TBitBtn::TBitBtn(TForm* owner) : TControl(owner, frontend::Kind::button) {}
 
 void TBitBtn::SetKind(TBitBtnKind kind) {
     kind_ = kind;
     if (kind == bkOK) {
-        frontend::set_text(Native(), "OK");
+        frontend::set_text(Native(), translated("OK"));
         Owner()->SetDefaultButton(this);
     } else if (kind == bkCancel) {
-        frontend::set_text(Native(), "Cancel");
+        frontend::set_text(Native(), translated("Cancel"));
         Owner()->SetCancelButton(this);
     }
 }

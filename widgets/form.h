@@ -79,6 +79,8 @@ public:
     void ControlRemoved(TControl* control);
     // Fits the client-aligned controls to the client area.
     void Realign();
+    // The window's controls, oldest first.
+    const std::vector<TControl*>& Controls() const { return controls_; }
 
 private:
     void KeyPressed(frontend::Key key, frontend::Control* focus) override;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "widgets/mouse.h"
 
@@ -68,6 +69,12 @@ void process_events(bool wait);
 bool has_display();
 // The modal error box: the game goes on once the player has read it.
 void show_error(const std::string& message);
+// The languages the player's system asks for, best first, as the system writes them
+// ("de_DE.UTF-8", "en-GB", "C"); empty when it names none.
+std::vector<std::string> preferred_languages();
+// The language the program's texts are in ("ru", "en"), for what the front end itself declares
+// of its content, as the page's lang.
+void set_language(const std::string& code);
 
 // Windows. Sizes are of the client area, below the menu bar.
 Window* create_window(Listener* listener);
@@ -104,6 +111,9 @@ void destroy_control(Control* control);
 void set_bounds(Control* control, int left, int top, int width, int height);
 void set_text(Control* control, const std::string& text);
 std::string text(const Control* control);
+// The width a label or a button needs, in the units of its bounds, to show text whole on one line
+// at its font: the text and, for a button, its glyph and margins.
+int text_width(const Control* control, const std::string& text);
 void set_font_height(Control* control, int pixels);
 void set_visible(Control* control, bool visible);
 void set_enabled(Control* control, bool enabled);

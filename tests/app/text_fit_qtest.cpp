@@ -1,5 +1,6 @@
 // Every text of the windows fits its control in the font that the machine really resolves for the
-// windows' narrow sans-serif face: a missing font fails here instead of in a player's eyes.
+// windows' narrow sans-serif face: a missing font fails here instead of in a player's eyes. It runs
+// in every language of the catalogs (LANGUAGE), and names each control that grew to its text.
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -48,6 +49,19 @@ private slots:
     }
     void cleanup() { app_.reset(); }
 
+    // What grew beyond the design, for the record: in Russian nothing does.
+    void reportGrowth() {
+        for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3),
+                            static_cast<TForm*>(ProgressWindow)}) {
+            qInfo("\"%s\": %d x %d", form->Caption().c_str(), form->ClientWidth(),
+                  form->ClientHeight());
+            for (const TControl* control : form->Controls()) {
+                qInfo("  \"%s\" at %d, %d: %d x %d", frontend::text(control->Native()).c_str(),
+                      control->Left(), control->Top(), control->Width(), control->Height());
+            }
+        }
+    }
+
     void labelsFitTheirBounds() {
         for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3),
                             static_cast<TForm*>(ProgressWindow)}) {
@@ -70,9 +84,11 @@ private slots:
     }
 
     void buttonCaptionsFitTheirButtons() {
-        for (TForm* form : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3)}) {
+        const std::pair<TForm*, qsizetype> windows[] = {
+            {Form2, 2}, {Form3, 2}, {ProgressWindow, 1}};
+        for (const auto& [form, count] : windows) {
             const auto buttons = qt_window(form)->findChildren<QPushButton*>();
-            QCOMPARE(buttons.size(), 2);
+            QCOMPARE(buttons.size(), count);
             for (const QPushButton* button : buttons) {
                 // The caption and its glyph, with the style's margin on either side.
                 QSize content = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());

@@ -19,14 +19,18 @@ export async function serve(site, port = 0) {
   return {server, url};
 }
 
-export async function launch() {
+// The browser asks for the language given (its navigator.languages), Russian unless told: headless
+// chromium's own language is English, and the tests that judge the game's own texts ask for
+// Russian explicitly.
+export async function launch({language = 'ru'} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.CUBE_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      `--user-data-dir=${profile}`],
+      `--lang=${language}`, `--accept-lang=${language}`, `--user-data-dir=${profile}`],
+    env: {...process.env, LANGUAGE: language, LANG: 'C.UTF-8', LC_ALL: ''},
   });
   const close = async () => {
     await browser.close();

@@ -71,6 +71,19 @@ void frontend::show_error(const std::string& message) {
     headless::record().error_boxes.push_back(message);
 }
 
+int frontend::text_width(const Control* control, const std::string& text) {
+    const auto& measure = headless::record().text_width;
+    return measure ? measure(control, text) : 0;
+}
+
+std::vector<std::string> frontend::preferred_languages() {
+    return headless::record().preferred_languages;
+}
+
+void frontend::set_language(const std::string& code) {
+    headless::record().language = code;
+}
+
 Window* frontend::create_window(Listener* listener) {
     auto* window = new Window;
     window->listener = listener;

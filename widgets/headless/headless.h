@@ -78,8 +78,15 @@ const std::vector<frontend::Timer*>& timers();
 const std::vector<std::string>& error_boxes();
 // Whether the program asked the event loop to end.
 bool quit_asked();
-// Forgets the error boxes and the steps not yet taken, for the next test.
+// Forgets the error boxes, the steps not yet taken and the languages asked for, for the next test.
 void reset();
+
+// The languages the system asks for, as frontend::preferred_languages gives them: none until set.
+void set_preferred_languages(std::vector<std::string> languages);
+// The language the program said its texts are in, or "" before it says.
+const std::string& language();
+// How wide each text is, as frontend::text_width gives it: until set, every text takes no room.
+void set_text_width(std::function<int(const frontend::Control*, const std::string&)> measure);
 
 // Something to do when the program next handles events (a modal window's loop, or long work
 // letting the events through), as a player acts on what is then shown. Steps are taken one an

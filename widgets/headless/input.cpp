@@ -40,6 +40,21 @@ void headless::reset() {
     record().error_boxes.clear();
     record().steps.clear();
     record().quit = false;
+    record().preferred_languages.clear();
+    record().language.clear();
+    record().text_width = nullptr;
+}
+
+void headless::set_text_width(std::function<int(const Control*, const std::string&)> measure) {
+    record().text_width = std::move(measure);
+}
+
+void headless::set_preferred_languages(std::vector<std::string> languages) {
+    record().preferred_languages = std::move(languages);
+}
+
+const std::string& headless::language() {
+    return record().language;
 }
 
 void headless::when_waiting(std::function<void()> step) {

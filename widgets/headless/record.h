@@ -16,6 +16,9 @@ struct Record {
     std::vector<std::string> error_boxes;
     std::deque<std::function<void()>> steps;
     bool quit = false;
+    std::vector<std::string> preferred_languages;
+    std::string language;
+    std::function<int(const frontend::Control*, const std::string&)> text_width;
 };
 
 Record& record();

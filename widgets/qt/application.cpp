@@ -7,6 +7,7 @@
 
 #include "widgets/display.h"
 #include "widgets/frontend.h"
+#include "widgets/posix_languages.h"
 #include "widgets/qt/desktop_identity.h"
 
 namespace {
@@ -49,6 +50,13 @@ bool frontend::has_display() {
     return display_available(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
                              std::getenv("QT_QPA_PLATFORM"));
 }
+
+// The system's language as gettext reads it from the environment.
+std::vector<std::string> frontend::preferred_languages() {
+    return posix_preferred_languages();
+}
+
+void frontend::set_language(const std::string&) {}
 
 void frontend::show_error(const std::string& message) {
     QMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(),

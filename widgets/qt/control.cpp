@@ -116,6 +116,23 @@ std::string frontend::text(const Control* control) {
     return {};
 }
 
+// As the style lays a button out: its glyph and text, with the style's margin on either side.
+int frontend::text_width(const Control* control, const std::string& text) {
+    const QString qtext = QString::fromStdString(text);
+    const QWidget* widget = control->widget;
+    const QFontMetrics metrics = widget->fontMetrics();
+    if (control->kind == Kind::button) {
+        const auto* button = as<QPushButton>(control);
+        int width = metrics.size(Qt::TextShowMnemonic, qtext).width();
+        if (!button->icon().isNull()) {
+            width += button->iconSize().width() + 4;
+        }
+        return width + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    }
+    const int frame = widget->width() - widget->contentsRect().width();
+    return metrics.size(Qt::TextSingleLine, qtext).width() + frame;
+}
+
 void frontend::set_font_height(Control* control, int pixels) {
     QFont font = control->widget->font();
     font.setPixelSize(pixels);

@@ -2,6 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdlib>
+
 #include "widgets/web/dom.h"
 #include "widgets/web/native.h"
 
@@ -27,6 +29,30 @@ void frontend::process_events(bool wait) {
 // The page is the display.
 bool frontend::has_display() {
     return true;
+}
+
+// The browser's languages, best first, as navigator.languages lists them.
+std::vector<std::string> frontend::preferred_languages() {
+    std::vector<std::string> languages;
+    char* list = dom_preferred_languages();
+    std::string text = list;
+    std::free(list);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        languages.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return languages;
+}
+
+// The page's lang says which language its texts are in, for screen readers, hyphenation and
+// fonts.
+void frontend::set_language(const std::string& code) {
+    dom_set_language(code.c_str());
 }
 
 // The page's error box: the message stays on the page until the player closes it.

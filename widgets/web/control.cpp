@@ -59,6 +59,10 @@ std::string frontend::text(const Control* control) {
     return text;
 }
 
+int frontend::text_width(const Control* control, const std::string& text) {
+    return dom_control_text_width(control->element, text.c_str());
+}
+
 void frontend::set_font_height(Control* control, int pixels) {
     dom_control_set_font(control->element, pixels);
 }

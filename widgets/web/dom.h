@@ -29,6 +29,8 @@ void dom_control_set_text(int control, const char* text);
 // A copy made with malloc; the caller frees it.
 char* dom_control_text(int control);
 void dom_control_set_font(int control, int pixels);
+// The width the text needs in the control, in CSS pixels: its padding and border included.
+int dom_control_text_width(int control, const char* text);
 void dom_control_set_visible(int control, int visible);
 void dom_control_set_enabled(int control, int enabled);
 void dom_control_focus(int control);
@@ -51,4 +53,8 @@ int dom_timer_start(void* listener, int milliseconds);
 void dom_timer_stop(int timer);
 
 void dom_show_error(const char* message);
+// navigator.languages joined by commas, a copy made with malloc; the caller frees it.
+char* dom_preferred_languages();
+// The page's lang attribute.
+void dom_set_language(const char* code);
 }

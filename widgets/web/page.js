@@ -345,6 +345,18 @@ mergeInto(LibraryManager.library, {
     var el = dom.els[h];
     return dom.str(dom.editable(el) ? el.field.value : el.field.textContent);
   },
+  // The text's width in the field's font, with the field's padding and border on either side.
+  dom_control_text_width__deps: ['$dom'],
+  dom_control_text_width: function (h, s) {
+    var field = dom.els[h].field;
+    var style = getComputedStyle(field);
+    var context = dom.measure || (dom.measure = document.createElement('canvas').getContext('2d'));
+    context.font = style.font || (style.fontSize + ' ' + style.fontFamily);
+    var sides = ['paddingLeft', 'paddingRight', 'borderLeftWidth', 'borderRightWidth'];
+    var frame = 0;
+    for (var k = 0; k < sides.length; k++) frame += parseFloat(style[sides[k]]) || 0;
+    return Math.ceil(context.measureText(UTF8ToString(s)).width + frame);
+  },
   dom_control_set_visible__deps: ['$dom'],
   dom_control_set_visible: function (h, visible) {
     dom.els[h].style.visibility = visible ? '' : 'hidden';
@@ -458,5 +470,13 @@ mergeInto(LibraryManager.library, {
     var box = document.getElementById('error');
     box.querySelector('.message').textContent = UTF8ToString(s);
     box.hidden = false;
+  },
+  dom_preferred_languages__deps: ['$dom'],
+  dom_preferred_languages: function () {
+    var list = navigator.languages || [navigator.language || ''];
+    return dom.str(list.join(','));
+  },
+  dom_set_language: function (code) {
+    document.documentElement.lang = UTF8ToString(code);
   },
 });

@@ -131,6 +131,26 @@ bool frontend::has_display() {
     return true;
 }
 
+// The user's preferred UI languages, best first ("en-US"); under Wine they follow LANG.
+std::vector<std::string> frontend::preferred_languages() {
+    ULONG count = 0;
+    ULONG size = 0;
+    std::vector<std::string> languages;
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size) || size == 0) {
+        return languages;
+    }
+    std::wstring list(size, L'\0');
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, list.data(), &size)) {
+        return languages;
+    }
+    for (const wchar_t* name = list.c_str(); *name != L'\0'; name += wcslen(name) + 1) {
+        languages.push_back(narrow(name));
+    }
+    return languages;
+}
+
+void frontend::set_language(const std::string&) {}
+
 void frontend::show_error(const std::string& message) {
     HWND owner = GetActiveWindow();
     MessageBoxW(owner, widen(message).c_str(), L"Кубик Зорвана", MB_OK | MB_ICONERROR);

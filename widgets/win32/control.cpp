@@ -1,6 +1,8 @@
 // Controls: the system's own labels, buttons, lists, fields with arrow buttons and multi-line
 // fields, placed at the window's DPI; the picture is a window class of its own (picture.cpp).
 
+#include <cmath>
+
 #include "widgets/win32/native.h"
 
 using frontend::Control;
@@ -76,7 +78,7 @@ void place_control(Control* control) {
         HFONT old = control->font;
         control->font =
             CreateFontW(-scaled(parent, control->font_pixels), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                        FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                         DEFAULT_QUALITY, DEFAULT_PITCH, control->window->font_name.c_str());
         SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control->font), TRUE);
         if (old != nullptr) {
@@ -186,6 +188,27 @@ std::string frontend::text(const Control* control) {
         std::erase(wide, L'\r'); // the system's line breaks back to the program's
     }
     return narrow(wide);
+}
+
+// The text's extent in the control's font; a push button draws its text inside a raised edge and
+// a focus rectangle, which take a few pixels on either side.
+int frontend::text_width(const Control* control, const std::string& text) {
+    HWND parent = control->window->hwnd;
+    HFONT font = control->font != nullptr ? control->font : control->window->font;
+    const std::wstring wide = widen(text);
+    HDC dc = GetDC(control->hwnd);
+    HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+    if (old != nullptr) {
+        SelectObject(dc, old);
+    }
+    ReleaseDC(control->hwnd, dc);
+    int pixels = extent.cx;
+    if (control->kind == Kind::button) {
+        pixels += 2 * (GetSystemMetrics(SM_CXEDGE) + scaled(parent, 4));
+    }
+    return static_cast<int>(std::ceil(pixels / window_scale(parent)));
 }
 
 void frontend::set_font_height(Control* control, int pixels) {

@@ -178,7 +178,7 @@ void refresh_fonts(Window* window) {
         HFONT old = window->font;
         window->font =
             CreateFontW(-scaled(window->hwnd, window->font_pixels), 0, 0, 0, FW_NORMAL, FALSE,
-                        FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                        FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                         DEFAULT_QUALITY, DEFAULT_PITCH, window->font_name.c_str());
         for (frontend::Control* control : window->controls) {
             place_control(control);
