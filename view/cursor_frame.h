@@ -10,6 +10,8 @@ struct cursor_cell {
     int face;
     int row;
     int col;
+
+    bool operator==(const cursor_cell&) const = default;
 };
 
 // Where the cursor stands, and whether the picture shows it.
