@@ -120,6 +120,7 @@ Control* frontend::create_control(Window* window, Kind kind, Listener* listener)
         break;
     case Kind::picture:
         window_class = picture_class_name;
+        style |= WS_TABSTOP;
         break;
     }
     const HINSTANCE instance = GetModuleHandleW(nullptr);
