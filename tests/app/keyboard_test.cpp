@@ -182,12 +182,20 @@ TEST_F(Keyboard, EveryMoveGoesToATouchingCell) {
 }
 
 // Shift with an arrow, from every cell of every visible face, every way, in phase 1 and in
-// phase 2 after a turn about each axis: the same cube, phase and last axis as the mouse's drag
-// between the centres of the cursor's cell and the cell the arrow moves the cursor to.
-class StrokeIsTheDrag : public Keyboard, public testing::WithParamInterface<phase_state> {};
+// phase 2 after a turn about each axis, at the window's first size and at others: the same cube,
+// phase and last axis as the mouse's drag between the centres of the cursor's cell and the cell
+// the arrow moves the cursor to.
+struct stroke_case {
+    phase_state start;
+    int width;
+    int height;
+};
+
+class StrokeIsTheDrag : public Keyboard, public testing::WithParamInterface<stroke_case> {};
 
 TEST_P(StrokeIsTheDrag, FromEveryCellEveryWay) {
-    const phase_state start = GetParam();
+    const phase_state start = GetParam().start;
+    headless::resize(window(), GetParam().width, GetParam().height);
     const cube marked = marked_cube();
     for (int f = 0; f < 3; ++f) {
         for (int i = 0; i < 3; ++i) {
@@ -229,10 +237,14 @@ TEST_P(StrokeIsTheDrag, FromEveryCellEveryWay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phases, StrokeIsTheDrag,
-                         testing::Values(phase_state{1, 0}, phase_state{1, 'f'},
-                                         phase_state{2, 'v'}, phase_state{2, 'p'},
-                                         phase_state{2, 'f'}));
+INSTANTIATE_TEST_SUITE_P(
+    Phases, StrokeIsTheDrag,
+    testing::Values(stroke_case{{1, 0}, 490, 301}, stroke_case{{1, 'f'}, 490, 301},
+                    stroke_case{{2, 'v'}, 490, 301}, stroke_case{{2, 'p'}, 490, 301},
+                    stroke_case{{2, 'f'}, 490, 301}, stroke_case{{1, 0}, 1202, 802},
+                    stroke_case{{2, 'v'}, 1202, 802}, stroke_case{{1, 0}, 245, 150},
+                    stroke_case{{2, 'p'}, 245, 150}, stroke_case{{1, 0}, 900, 330},
+                    stroke_case{{2, 'f'}, 330, 700}));
 
 // The turns themselves, as the rule gives them for the drags, and what the picture says of them.
 TEST_F(Keyboard, StrokesTurnAsTheRuleSaysAndTellWhatTheyDid) {
