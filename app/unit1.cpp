@@ -1,15 +1,21 @@
 #include "app/unit1.h"
 
+#include <optional>
+#include <string>
+
+#include "app/keyboard_texts.h"
 #include "app/long_scramble.h"
 #include "app/translate.h"
 #include "app/unit3.h"
 #include "app/unit4.h"
+#include "interact/cursor_keys.h"
 #include "interact/drag.h"
 #include "model/cube.h"
 #include "model/random.h"
 #include "model/shuffle.h"
 #include "model/thecube.h"
 #include "model/turn_phase.h"
+#include "view/cursor_frame.h"
 #include "view/draw.h"
 #include "view/layout.h"
 #include "widgets/application.h"
@@ -28,6 +34,28 @@ template <class T> T* built(T*& form) {
     return form;
 }
 
+std::optional<arrow> arrow_of(frontend::Key key) {
+    switch (key) {
+    case frontend::Key::left:
+        return arrow::left;
+    case frontend::Key::right:
+        return arrow::right;
+    case frontend::Key::up:
+        return arrow::up;
+    case frontend::Key::down:
+        return arrow::down;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Where the cursor stands now, after what the key did, and the keys.
+std::string picture_description(const std::string& done) {
+    const cursor_cell c = keyboard_cursor;
+    const std::string place = cursor_place_text(c, thecube->cells[c.face][c.row][c.col]);
+    return (done.empty() ? place : done + ". " + place) + ". " + keys_text();
+}
+
 } // namespace
 
 TForm1::TForm1() {
@@ -37,6 +65,7 @@ TForm1::TForm1() {
         imMouseDown(b, s, x, y);
     };
     im->OnMouseUp = [this](TMouseButton b, TShiftState s, int x, int y) { imMouseUp(b, s, x, y); };
+    im->OnKeyDown = [this](frontend::Key key, TShiftState s) { imKeyDown(key, s); };
 
     MainMenu1 = new TMainMenu(this);
     N1 = new TMenuItem(MainMenu1);
@@ -64,14 +93,19 @@ TForm1::TForm1() {
     OnCreate = [this] { FormCreate(); };
     OnDestroy = [this] { FormDestroy(); };
     OnResize = [this] { FormResize(); };
+    // The picture is the window's one place for the keyboard.
+    SetTabOrder({im});
 }
 
 void TForm1::FormCreate() {
     thecube = new cube(3, cube::mode_standard);
     seed_random();
     view_image = im->View();
+    keyboard_cursor = {0, thecube->n / 2, thecube->n / 2};
+    cursor_shown = false;
     scale_layout();
     draw_cube(thecube);
+    im->SetAccessibleDescription(picture_description(""));
 }
 
 void TForm1::FormResize() {
@@ -116,9 +150,14 @@ void TForm1::N4Click() {
     built(Form4)->Show();
 }
 
+// A press puts the keyboard's cursor away: the mouse player sees the picture without it.
 void TForm1::imMouseDown(TMouseButton, TShiftState, int X, int Y) {
     downx = X;
     downy = Y;
+    if (cursor_shown) {
+        cursor_shown = false;
+        draw_cube(thecube);
+    }
 }
 
 void TForm1::imMouseUp(TMouseButton, TShiftState, int X, int Y) {
@@ -127,6 +166,26 @@ void TForm1::imMouseUp(TMouseButton, TShiftState, int X, int Y) {
     if (interpret_drag(downx, downy, upx, upy)) {
         draw_cube(thecube);
     }
+}
+
+// An arrow moves the cursor and never turns anything; with Shift it is the drag from the cursor's
+// cell to the next cell that way, refused where that drag is. The cursor stays on its place in the
+// picture whatever turned. Arrows with Ctrl or Alt are left to the system.
+void TForm1::imKeyDown(frontend::Key Key, TShiftState Shift) {
+    const std::optional<arrow> way = arrow_of(Key);
+    if (!way || thecube == nullptr || (Shift & (ssCtrl | ssAlt)) != 0) {
+        return;
+    }
+    std::string done;
+    if ((Shift & ssShift) != 0) {
+        const int phase_before = phase;
+        done = stroke_text(turn_by_key(*way), thecube->n, phase_before);
+    } else if (!move_cursor(*way)) {
+        done = outer_edge_text();
+    }
+    cursor_shown = true;
+    draw_cube(thecube);
+    im->SetAccessibleDescription(picture_description(done));
 }
 
 // Resizes during the rest of the teardown must find no handler that would draw a deleted cube.

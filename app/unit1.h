@@ -33,6 +33,7 @@ public:
     void N4Click();
     void imMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     void imMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    void imKeyDown(frontend::Key Key, TShiftState Shift);
     void FormDestroy();
 };
 

@@ -92,7 +92,8 @@ bool admitted(const layer_rule& rule, int k) {
     return phase == 2 && k == 1 && lastaxis != rule.letter;
 }
 
-void turn_layer_by_drag(int n, visible_face face, const located& press, const located& release) {
+drag_outcome turn_layer_by_drag(int n, visible_face face, const located& press,
+                                const located& release) {
     drag_line line;
     int k;
     drag_sense sense;
@@ -105,7 +106,7 @@ void turn_layer_by_drag(int n, visible_face face, const located& press, const lo
         k = press.col;
         sense = release.row < press.row ? decreasing : increasing;
     } else {
-        return; // same cell or diagonal
+        return {drag_outcome::refused}; // same cell or diagonal
     }
 
     for (const layer_rule& rule : layer_rules) {
@@ -113,40 +114,48 @@ void turn_layer_by_drag(int n, visible_face face, const located& press, const lo
             continue;
         }
         if (!admitted(rule, k)) {
-            return;
+            return {drag_outcome::refused};
         }
-        (thecube->*rule.twist)(rule.layer_from_end ? n - 1 - k : k, rule.count);
+        const int layer = rule.layer_from_end ? n - 1 - k : k;
+        (thecube->*rule.twist)(layer, rule.count);
         lastaxis = rule.letter;
         phase = phase == 1 ? 2 : 1;
-        return;
+        return {drag_outcome::layer_turned, rule.letter, layer};
     }
+    return {drag_outcome::refused};
 }
 
-void turn_whole_cube(visible_face from, visible_face to) {
+drag_outcome turn_whole_cube(visible_face from, visible_face to) {
     for (const spin_rule& rule : spin_rules) {
         if (rule.from == from && rule.to == to) {
             (thecube->*rule.spin)(rule.count);
-            return;
+            return {drag_outcome::cube_turned};
         }
     }
+    return {drag_outcome::refused};
 }
 
 } // namespace
 
-bool interpret_drag(int downx, int downy, int upx, int upy) {
+drag_outcome apply_drag(int downx, int downy, int upx, int upy) {
     if (thecube == nullptr) {
-        return false;
+        return {};
     }
     const int n = thecube->size();
     const located press = locate(downx, downy);
     const located release = locate(upx, upy);
     if (press.face == no_face || release.face == no_face) {
-        return false;
+        return {};
     }
     if (press.face == release.face) {
-        turn_layer_by_drag(n, press.face, press, release);
-    } else if (phase != 2) {
-        turn_whole_cube(press.face, release.face);
+        return turn_layer_by_drag(n, press.face, press, release);
     }
-    return true;
+    if (phase != 2) {
+        return turn_whole_cube(press.face, release.face);
+    }
+    return {drag_outcome::refused};
+}
+
+bool interpret_drag(int downx, int downy, int upx, int upy) {
+    return apply_drag(downx, downy, upx, upy).kind != drag_outcome::outside;
 }

@@ -2,6 +2,7 @@
 
 #include "model/cube.h"
 #include "raster/picture_view.h"
+#include "view/cursor_frame.h"
 #include "view/layout.h"
 #include "view/phase_hints.h"
 
@@ -126,4 +127,5 @@ void draw_cube(TPictureView& picture, const cube* c) {
     draw_frame(canvas, n);
 
     draw_phase_hints(canvas);
+    draw_cursor_frame(canvas, n);
 }

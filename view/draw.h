@@ -1,5 +1,6 @@
 #pragma once
-// Paints the whole picture for a cube: background, frame, grid, cell colours and hint marks.
+// Paints the whole picture for a cube: background, frame, grid, cell colours, hint marks and the
+// keyboard's cursor.
 
 #include "view/layout.h"
 

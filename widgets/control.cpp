@@ -47,3 +47,7 @@ void TControl::SetEnabled(bool enabled) {
 void TControl::SetFocus() {
     frontend::focus(native_);
 }
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+    frontend::set_accessible_description(native_, description);
+}

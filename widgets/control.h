@@ -2,6 +2,8 @@
 // A visible control on a form's client area, placed by left, top, width and height in pixels, or
 // aligned to fill the whole client area.
 
+#include <string>
+
 #include "widgets/component.h"
 #include "widgets/frontend.h"
 
@@ -32,6 +34,8 @@ public:
     void SetEnabled(bool enabled);
     bool Enabled() const { return enabled_; }
     void SetFocus();
+    // What assistive technology says of the control beyond its name.
+    void SetAccessibleDescription(const std::string& description);
 
     TForm* Owner() const { return owner_; }
     frontend::Kind Kind() const { return kind_; }

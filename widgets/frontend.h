@@ -24,8 +24,8 @@ struct Timer;
 // control_kinds, keyed by the names widgets/web/control.cpp gives these.
 enum class Kind : int { label = 0, button = 1, spin = 2, select = 3, memo = 4, picture = 5 };
 
-// The keys a window or a field acts on.
-enum class Key : int { enter = 0, escape = 1, up = 2, down = 3 };
+// The keys a window, a field or a picture acts on. page.js repeats these numbers (dom.keys).
+enum class Key : int { enter = 0, escape = 1, up = 2, down = 3, left = 4, right = 5 };
 
 // What comes back from the front end. The widgets give every object they create a listener,
 // and the front end calls it with the events of that object only.
@@ -51,6 +51,8 @@ public:
     virtual void ScaleChanged() {}
     // A field lost the keyboard focus.
     virtual void FocusLost() {}
+    // An arrow key pressed while a picture has the keyboard focus, with the modifier keys held.
+    virtual void KeyDown(Key, TShiftState) {}
 
 protected:
     ~Listener() = default;
@@ -118,6 +120,9 @@ void set_font_height(Control* control, int pixels);
 void set_visible(Control* control, bool visible);
 void set_enabled(Control* control, bool enabled);
 void focus(Control* control);
+// What assistive technology says of the control beyond its name: for the picture, where the
+// keyboard's cursor stands.
+void set_accessible_description(Control* control, const std::string& description);
 // The button that Enter presses in its window, and the one that Esc presses.
 void set_default_button(Control* button);
 void set_cancel_button(Control* button);

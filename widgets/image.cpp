@@ -54,6 +54,12 @@ void TImage::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     deliver(OnMouseUp, button, shift, x, y);
 }
 
+void TImage::KeyDown(frontend::Key key, TShiftState shift) {
+    if (OnKeyDown) {
+        run_handler([&] { OnKeyDown(key, shift); });
+    }
+}
+
 // A move to a screen of another density: the picture is fitted again and redrawn by the form's
 // resize handler.
 void TImage::ScaleChanged() {

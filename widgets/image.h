@@ -1,6 +1,7 @@
 #pragma once
 // The picture control: shows the bitmap that the drawing code paints into, keeps the picture's
-// size equal to its own in device pixels, and reports mouse presses and releases on it.
+// size equal to its own in device pixels, and reports mouse presses and releases on it and the
+// arrow keys pressed while it has the keyboard focus.
 
 #include <functional>
 
@@ -10,6 +11,8 @@
 
 // Button, modifier keys and the point in picture pixels.
 using TMouseEvent = std::function<void(TMouseButton, TShiftState, int, int)>;
+// An arrow key and the modifier keys held with it.
+using TKeyEvent = std::function<void(frontend::Key, TShiftState)>;
 
 class TImage : public TControl {
 public:
@@ -17,6 +20,7 @@ public:
 
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
+    TKeyEvent OnKeyDown;
 
     // The picture as the drawing code sees it; its size always equals the control's.
     TPictureView* View() { return &view_; }
@@ -29,6 +33,7 @@ protected:
 private:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void KeyDown(frontend::Key key, TShiftState shift) override;
     void ScaleChanged() override;
     // Sizes the picture to the control's device pixels; false when it had that size already.
     bool Fit();

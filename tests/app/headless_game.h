@@ -12,6 +12,7 @@
 #include "app/unit1.h"
 #include "model/cube.h"
 #include "model/random_source.h"
+#include "model/turn_phase.h"
 #include "raster/canvas_op.h"
 #include "support/cube_compare.h"
 #include "support/redraws.h"
@@ -26,6 +27,9 @@ protected:
 
     void SetUp() override {
         headless::reset();
+        // The turn-phase state as at the program's start, not as the previous test left it.
+        phase = 0;
+        lastaxis = 0;
         app_ = std::make_unique<TApplication>();
         create_windows();
         random_detail::state = seed;

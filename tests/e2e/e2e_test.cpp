@@ -18,14 +18,17 @@
 #include <thread>
 #include <vector>
 
+#include "interact/cursor_keys.h"
 #include "interact/drag.h"
 #include "model/cube.h"
 #include "model/thecube.h"
+#include "model/turn_phase.h"
 #include "raster/bitmap.h"
 #include "raster/picture_view.h"
 #include "support/cell_centres.h"
 #include "support/face_quads.h"
 #include "support/x_server.h"
+#include "view/cursor_frame.h"
 #include "view/draw.h"
 #include "view/layout.h"
 
@@ -410,6 +413,55 @@ TEST_F(ProgramOnX, DragsTurnTheCubeAsTheGameDoes) {
         EXPECT_EQ(GrabUntilDrawn(*thecube), 0)
             << "after the drag from " << d.from.x << ", " << d.from.y;
     }
+    delete thecube;
+    thecube = nullptr;
+}
+
+// The keys as the game itself takes them: the arrows move the cursor, which shows from the first
+// key; Shift with an arrow turns the cube as the drag between the two cells does, or is refused
+// as that drag is; a press of the mouse puts the cursor away.
+TEST_F(ProgramOnX, KeysMoveTheCursorAndTurnTheCube) {
+    ASSERT_EQ(GrabUntilDrawn(cube(3, cube::mode_standard)), 0);
+    delete thecube;
+    thecube = new cube(3, cube::mode_standard);
+    lastaxis = 0;
+    keyboard_cursor = {0, 1, 1};
+    cursor_shown = true;
+    struct stroke {
+        const char* key;
+        arrow way;
+        bool shift;
+    };
+    const stroke strokes[] = {
+        {"Right", arrow::right, false},
+        {"Up", arrow::up, false},
+        {"shift+Left", arrow::left, true},   // the top layer
+        {"shift+Right", arrow::right, true}, // refused: whole-cube turns wait for phase 1
+        {"Left", arrow::left, false},
+        {"Down", arrow::down, false},
+        {"shift+Down", arrow::down, true}, // the middle slice along the right face
+        {"Up", arrow::up, false},
+        {"Up", arrow::up, false},
+        {"Right", arrow::right, false},      // onto the top face's edge with the right face
+        {"shift+Right", arrow::right, true}, // the whole cube, from the top face to the right
+    };
+    for (const stroke& s : strokes) {
+        if (s.shift) {
+            turn_by_key(s.way);
+        } else {
+            move_cursor(s.way);
+        }
+        ASSERT_TRUE(Xdotool(std::string("key ") + s.key));
+        EXPECT_EQ(GrabUntilDrawn(*thecube), 0) << "after " << s.key;
+    }
+    EXPECT_EQ(phase, 1);
+    EXPECT_EQ(lastaxis, 'p');
+    // Pressed and released on the background, where the release alone draws nothing.
+    const int top = PictureTop(Grab());
+    ASSERT_TRUE(Xdotool("mousemove --window " + window_ + " 3 " + std::to_string(top + 3) +
+                        " mousedown 1 mouseup 1"));
+    cursor_shown = false;
+    EXPECT_EQ(GrabUntilDrawn(*thecube), 0) << "after the press";
     delete thecube;
     thecube = nullptr;
 }

@@ -5,10 +5,12 @@
 
 namespace {
 
-// The keys the player may press: the dialogs' keys, the menu key, the arrows, digits and letters.
-const std::array<const char*, 16> named_keys = {
-    "Return", "Escape",   "Tab",       "space", "Alt_L", "Up",           "Down",   "Left",
-    "Right",  "KP_Enter", "BackSpace", "minus", "Home",  "ISO_Left_Tab", "Delete", "End"};
+// The keys the player may press: the dialogs' keys, the menu key, the arrows alone and with Shift,
+// which move the keyboard's cursor and turn from it, digits and letters.
+const std::array<const char*, 20> named_keys = {
+    "Return", "Escape", "Tab",      "space",      "Alt_L",      "Up",         "Down",
+    "Left",   "Right",  "KP_Enter", "BackSpace",  "minus",      "Home",       "ISO_Left_Tab",
+    "Delete", "End",    "shift+Up", "shift+Down", "shift+Left", "shift+Right"};
 
 const char* action_name(storm_action a) {
     switch (a) {

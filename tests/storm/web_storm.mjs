@@ -41,7 +41,8 @@ const uniform = (low, high) => low + Math.floor(random() * (high - low + 1));
 const pick = (list) => list[uniform(0, list.length - 1)];
 
 const keys = ['Enter', 'Escape', 'Tab', 'Space', 'Alt', 'ArrowUp', 'ArrowDown', 'ArrowLeft',
-  'ArrowRight', 'Backspace', 'Delete', 'Home', 'End', 'Minus'];
+  'ArrowRight', 'Backspace', 'Delete', 'Home', 'End', 'Minus', 'Shift+ArrowUp', 'Shift+ArrowDown',
+  'Shift+ArrowLeft', 'Shift+ArrowRight'];
 const buttons = ['left', 'middle', 'right'];
 
 let failures = 0;
@@ -143,7 +144,14 @@ async function run(e) {
     await page.touchscreen.touchEnd();
     break;
   case 'key':
-    await page.keyboard.press(e.key);
+    // Shift with an arrow turns the cube from the keyboard's cursor.
+    if (e.key.startsWith('Shift+')) {
+      await page.keyboard.down('Shift');
+      await page.keyboard.press(e.key.slice('Shift+'.length));
+      await page.keyboard.up('Shift');
+    } else {
+      await page.keyboard.press(e.key);
+    }
     break;
   case 'hold':
     await page.keyboard.down(e.key);

@@ -1,10 +1,13 @@
 // The desktop's picture for the browser test: draws the cube natively at a given size after a
 // given series of drags, resets and scrambles from a given seed, as the main window does, and
 // writes the pixels as R, G, B, A bytes (the order a canvas reports them). Prints, as JSON, the
-// cell centres of the visible faces and, for each drag, whether it changed the cube.
+// cell centres of the visible faces and, for each drag, whether it changed the cube. A key is an
+// arrow (ArrowLeft, ArrowRight, ArrowUp, ArrowDown) with Shift (1) or without (0), as the main
+// window takes it; press is a mouse press on the picture, which puts the cursor away.
 //
 //   native_picture <out.rgba> <width> <height>
-//                  [drag x1 y1 x2 y2 | reset | seed s | scramble n]... [--time]
+//                  [drag x1 y1 x2 y2 | key arrow shift | press | reset | seed s | scramble n]...
+//                  [--time]
 
 #include <chrono>
 #include <cstdint>
@@ -14,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "interact/cursor_keys.h"
 #include "interact/drag.h"
 #include "model/cube.h"
 #include "model/random.h"
@@ -22,6 +26,7 @@
 #include "raster/picture_view.h"
 #include "support/cell_centres.h"
 #include "support/face_quads.h"
+#include "view/cursor_frame.h"
 #include "view/draw.h"
 #include "view/layout.h"
 
@@ -31,13 +36,20 @@ bool same_cells(const cube& a, const cube& b) {
     return std::memcmp(a.cells, b.cells, sizeof a.cells) == 0;
 }
 
+arrow arrow_named(const std::string& name) {
+    return name == "ArrowLeft"    ? arrow::left
+           : name == "ArrowRight" ? arrow::right
+           : name == "ArrowUp"    ? arrow::up
+                                  : arrow::down;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 4) {
         std::fprintf(stderr,
                      "usage: native_picture <out.rgba> <width> <height> [drag x1 y1 x2 y2 | "
-                     "reset | seed s | scramble n]... [--time]\n");
+                     "key arrow shift | press | reset | seed s | scramble n]... [--time]\n");
         return 2;
     }
     const int width = std::atoi(argv[2]);
@@ -64,6 +76,21 @@ int main(int argc, char* argv[]) {
             changes += std::string(changes.empty() ? "" : ",") +
                        (same_cells(*before, *thecube) ? "false" : "true");
             k += 4;
+        } else if (op == "key" && k + 2 < argc) {
+            const arrow way = arrow_named(argv[k + 1]);
+            if (std::atoi(argv[k + 2]) != 0) {
+                turn_by_key(way);
+            } else {
+                move_cursor(way);
+            }
+            cursor_shown = true;
+            draw_cube(view, thecube);
+            k += 2;
+        } else if (op == "press") {
+            if (cursor_shown) {
+                cursor_shown = false;
+                draw_cube(view, thecube);
+            }
         } else if (op == "seed" && k + 1 < argc) {
             seed_random(std::strtoull(argv[++k], nullptr, 10));
         } else if (op == "scramble" && k + 1 < argc) {

@@ -57,6 +57,8 @@ await run(async () => {
   const solved = native(shown.width, shown.height);
   sameAsNative(shown, solved, 'start-up');
   check(shown.width === 800, 'the picture fills the width of the window');
+  check(await page.evaluate(() => document.activeElement.tagName) === 'CANVAS',
+        'the picture has the keyboard focus');
 
   // A sideways swipe over the menu bar, where the picture does not take the touch: the browser's
   // swipe back would leave the game.
@@ -128,8 +130,36 @@ await run(async () => {
     sameAsNative(shown, expected, what);
     before = shown;
   }
+  // The keyboard: the arrows move the cursor, drawn from the first key; Shift with an arrow turns
+  // as the drag between the two cells does, or is refused as that drag is; a press of the mouse
+  // puts the cursor away.
+  const keys = [
+    ['ArrowRight', false, 'Right shows the cursor, one cell to the right'],
+    ['ArrowUp', false, 'Up moves the cursor to the top row'],
+    ['ArrowLeft', true, 'Shift+Left turns the top layer'],
+    ['ArrowRight', true, 'Shift+Right onto the right face is refused in phase 2'],
+    ['ArrowUp', false, 'Up moves the cursor onto the top face'],
+  ];
+  for (const [key, shift, what] of keys) {
+    if (shift) await page.keyboard.down('Shift');
+    await page.keyboard.press(key);
+    if (shift) await page.keyboard.up('Shift');
+    await settle(page);
+    ops.push(['key', key, shift ? 1 : 0]);
+    sameAsNative(await canvasPixels(page), native(solved.width, solved.height, ops), what);
+  }
+  const corner = await page.$eval('canvas', (e) => {
+    const r = e.getBoundingClientRect();
+    return [r.left + 2, r.top + 2];
+  });
+  await page.mouse.click(...corner);
+  await settle(page);
+  ops.push(['press']);
+  sameAsNative(await canvasPixels(page), native(solved.width, solved.height, ops),
+               'a press on the picture puts the cursor away');
+
   const scrollY = await page.evaluate(() => window.scrollY + document.scrollingElement.scrollTop);
-  check(scrollY === 0, 'the page did not scroll under the drags');
+  check(scrollY === 0, 'the page did not scroll under the drags and the keys');
 
   // Reset.
   await menu('Размер (собрать)');
@@ -177,6 +207,8 @@ await run(async () => {
   await settle(page);
   check(JSON.stringify(await openWindow()) === '[]', 'Escape closes the dialog');
   check((await canvasPixels(page)).pixels.equals(typedTurns.pixels), 'Escape changes nothing');
+  check(await page.evaluate(() => document.activeElement.tagName) === 'CANVAS',
+        'the picture has the keyboard focus again once the dialog closes');
 
   // Random turns for about two seconds, then off. The first turn shows a turned cube; by the end
   // a later turn may have undone it.

@@ -31,7 +31,7 @@ struct Dialog : TForm {
     TLabel* label;
 };
 
-// A main-window-like form: a client-aligned picture under a menu bar.
+// A main-window-like form: a client-aligned picture under a menu bar, with the keyboard's focus.
 struct PictureForm : TForm {
     PictureForm() {
         im = new TImage(this);
@@ -40,6 +40,7 @@ struct PictureForm : TForm {
         item = new TMenuItem(menu);
         item->SetCaption("Запутать");
         SetClientSize(490, 301);
+        SetTabOrder({im});
     }
     TImage* im;
     TMainMenu* menu;

@@ -471,6 +471,41 @@ private slots:
         QCOMPARE(QPoint(up[0].x, up[0].y), QPoint(173, 74));
     }
 
+    void arrowKeysReachThePictureWithTheirModifiers_data() {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<unsigned>("shift");
+        QTest::newRow("left") << int(Qt::Key_Left) << int(Qt::NoModifier)
+                              << int(frontend::Key::left) << 0u;
+        QTest::newRow("right with shift") << int(Qt::Key_Right) << int(Qt::ShiftModifier)
+                                          << int(frontend::Key::right) << unsigned(ssShift);
+        QTest::newRow("up with ctrl and alt")
+            << int(Qt::Key_Up) << int(Qt::ControlModifier | Qt::AltModifier)
+            << int(frontend::Key::up) << unsigned(ssCtrl | ssAlt);
+        QTest::newRow("down with shift") << int(Qt::Key_Down) << int(Qt::ShiftModifier)
+                                         << int(frontend::Key::down) << unsigned(ssShift);
+    }
+    // The picture has the keyboard focus in its active window; the arrows reach it and other keys
+    // go on to the window.
+    void arrowKeysReachThePictureWithTheirModifiers() {
+        QFETCH(int, qtKey);
+        QFETCH(int, keys);
+        QFETCH(int, key);
+        QFETCH(unsigned, shift);
+        PictureForm f;
+        f.Show();
+        QVERIFY(QTest::qWaitForWindowActive(qt_window(&f)));
+        QTRY_COMPARE(QApplication::focusWidget(), qt_widget(f.im));
+        std::vector<std::pair<frontend::Key, TShiftState>> seen;
+        f.im->OnKeyDown = [&](frontend::Key k, TShiftState s) { seen.emplace_back(k, s); };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(qtKey), Qt::KeyboardModifiers(keys));
+        QCOMPARE(seen.size(), 1u);
+        QCOMPARE(int(seen[0].first), key);
+        QCOMPARE(seen[0].second, shift);
+    }
+
     // Nothing a handler throws reaches the event loop; the message is shown and events go on.
     void handlersThatThrowAreShownAndTheProgramGoesOn() {
         PictureForm f;

@@ -108,6 +108,27 @@ TEST_F(Widgets, FirstInTabOrderHasTheFocusOnceShown) {
     EXPECT_EQ(d.Native()->focus, d.se->Native());
 }
 
+// The arrows reach the picture that has the focus, with the modifiers held; they reach nothing
+// while the focus is elsewhere or a modal window is above the picture's.
+TEST_F(Widgets, ArrowKeysReachTheFocusedPicture) {
+    PictureForm f;
+    std::vector<std::pair<Key, TShiftState>> seen;
+    f.im->OnKeyDown = [&](Key k, TShiftState s) { seen.emplace_back(k, s); };
+    f.Show();
+    EXPECT_EQ(f.Native()->focus, f.im->Native());
+    EXPECT_TRUE(headless::key_down(f.Native(), Key::left, 0));
+    EXPECT_TRUE(headless::key_down(f.Native(), Key::right, ssShift | ssCtrl));
+    EXPECT_EQ(seen, (std::vector<std::pair<Key, TShiftState>>{{Key::left, 0},
+                                                              {Key::right, ssShift | ssCtrl}}));
+    Dialog d;
+    d.BeginModal();
+    EXPECT_FALSE(headless::key_down(f.Native(), Key::up, 0));
+    EXPECT_FALSE(headless::key_down(d.Native(), Key::up, 0)); // the focus is on a button
+    d.EndModal();
+    EXPECT_TRUE(headless::key_down(f.Native(), Key::down, 0));
+    EXPECT_EQ(seen.size(), 3u);
+}
+
 TEST_F(Widgets, LeavingTheFieldLimitsItsValue) {
     Dialog d;
     d.se->MinValue = 2;

@@ -33,6 +33,7 @@ struct frontend::Control {
     int picture_width = 0;
     int picture_height = 0;
     int presented = 0;
+    std::string accessible_description;
 };
 
 struct frontend::Window {
@@ -104,6 +105,9 @@ bool focus(frontend::Control* control);
 // Enter or Esc to the window, with its focused control; Up or Down to a field.
 bool press(frontend::Window* window, frontend::Key key);
 bool press(frontend::Control* field, frontend::Key key);
+// An arrow key with the modifier keys held, to the window's control that has the keyboard focus:
+// refused unless that is a picture.
+bool key_down(frontend::Window* window, frontend::Key key, TShiftState shift);
 // A button going down at one point of a picture and up at another, in device pixels.
 bool drag(frontend::Control* picture, TMouseButton button, int from_x, int from_y, int to_x,
           int to_y);

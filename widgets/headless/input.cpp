@@ -115,6 +115,15 @@ bool headless::press(Control* field, frontend::Key key) {
     return true;
 }
 
+bool headless::key_down(Window* window, frontend::Key key, TShiftState shift) {
+    Control* focus = window->focus;
+    if (focus == nullptr || focus->kind != frontend::Kind::picture || !takes_input(focus)) {
+        return false;
+    }
+    focus->listener->KeyDown(key, shift);
+    return true;
+}
+
 bool headless::drag(Control* picture, TMouseButton button, int from_x, int from_y, int to_x,
                     int to_y) {
     if (picture->kind != frontend::Kind::picture || !takes_input(picture)) {

@@ -23,6 +23,14 @@ TMouseButton button_of(Qt::MouseButton button) {
     }
 }
 
+TShiftState keys_of(Qt::KeyboardModifiers keys) {
+    TShiftState shift = 0;
+    shift |= keys.testFlag(Qt::ShiftModifier) ? ssShift : 0u;
+    shift |= keys.testFlag(Qt::AltModifier) ? ssAlt : 0u;
+    shift |= keys.testFlag(Qt::ControlModifier) ? ssCtrl : 0u;
+    return shift;
+}
+
 TShiftState shift_of(const QMouseEvent& event) {
     const Qt::KeyboardModifiers keys = event.modifiers();
     const Qt::MouseButtons buttons = event.buttons();
@@ -81,7 +89,9 @@ void SpinWidget::focusOutEvent(QFocusEvent* event) {
 }
 
 PictureWidget::PictureWidget(frontend::Listener* listener, QWidget* parent)
-    : QWidget(parent), listener_(listener) {}
+    : QWidget(parent), listener_(listener) {
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 void PictureWidget::Present(const std::uint32_t* pixels, int width, int height) {
     pixels_ = pixels;
@@ -121,4 +131,27 @@ void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = (event->position() * devicePixelRatioF()).toPoint();
     listener_->MouseUp(button_of(event->button()), shift_of(*event), at.x(), at.y());
+}
+
+// The arrows are the picture's; every other key goes on to the window.
+void PictureWidget::keyPressEvent(QKeyEvent* event) {
+    frontend::Key key;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        key = frontend::Key::left;
+        break;
+    case Qt::Key_Right:
+        key = frontend::Key::right;
+        break;
+    case Qt::Key_Up:
+        key = frontend::Key::up;
+        break;
+    case Qt::Key_Down:
+        key = frontend::Key::down;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    listener_->KeyDown(key, keys_of(event->modifiers()));
 }

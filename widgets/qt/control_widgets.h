@@ -28,7 +28,8 @@ private:
     frontend::Listener* listener_;
 };
 
-// Shows the latest pixels presented, at device pixels, and reports the mouse at device pixels.
+// Shows the latest pixels presented, at device pixels, and reports the mouse at device pixels and
+// the arrow keys while it has the keyboard focus, which it takes by Tab and by a click.
 class PictureWidget : public QWidget {
 public:
     PictureWidget(frontend::Listener* listener, QWidget* parent);
@@ -40,6 +41,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     frontend::Listener* listener_;

@@ -21,6 +21,11 @@ EMSCRIPTEN_KEEPALIVE void web_key(Listener* listener, int key, frontend::Control
     listener->KeyPressed(static_cast<frontend::Key>(key), focus);
 }
 
+// An arrow key on a picture that has the focus, with the modifier keys as TShiftState flags.
+EMSCRIPTEN_KEEPALIVE void web_key_down(Listener* listener, int key, int shift) {
+    listener->KeyDown(static_cast<frontend::Key>(key), static_cast<TShiftState>(shift));
+}
+
 // A press (up == 0) or release on a picture, at its device pixels.
 EMSCRIPTEN_KEEPALIVE void web_mouse(Listener* listener, int up, int button, int shift, int x,
                                     int y) {

@@ -72,7 +72,7 @@ mergeInto(LibraryManager.library, {
       if (--dom.modals === 0) document.body.classList.remove('modal');
     },
     // The front end's keys (frontend::Key).
-    keys: { enter: 0, escape: 1, up: 2, down: 3 },
+    keys: { enter: 0, escape: 1, up: 2, down: 3, left: 4, right: 5 },
     // Each kind of control (frontend::Kind, by the names control.cpp gives them): its element,
     // the element holding its text, and the events it reports to its listener.
     control_kinds: {
@@ -142,13 +142,30 @@ mergeInto(LibraryManager.library, {
           var button = [0, 2, 1, 3, 4][e.button] || 0;
           if (dom.takes(el)) _web_mouse(listener, up, button, shift, x, y);
         };
+        // A press takes the keyboard's focus too, which the default action it prevents would give.
         el.addEventListener('pointerdown', function (e) {
           e.preventDefault();
+          el.focus({ preventScroll: true });
           el.setPointerCapture(e.pointerId);
           deliver(e, 0);
         });
         el.addEventListener('pointerup', function (e) {
           deliver(e, 1);
+        });
+        // The arrows are the picture's; with Ctrl, Alt or Meta they stay the browser's as well.
+        var arrows = {
+          ArrowLeft: dom.keys.left,
+          ArrowRight: dom.keys.right,
+          ArrowUp: dom.keys.up,
+          ArrowDown: dom.keys.down,
+        };
+        el.tabIndex = 0;
+        el.addEventListener('keydown', function (e) {
+          var key = arrows[e.key];
+          if (key === undefined) return;
+          if (!e.ctrlKey && !e.altKey && !e.metaKey) e.preventDefault();
+          var shift = (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0);
+          if (dom.takes(el)) _web_key_down(listener, key, shift);
         });
         return { el: el, field: el };
       },
@@ -284,8 +301,12 @@ mergeInto(LibraryManager.library, {
   dom_form_hide: function (h) {
     var form = dom.els[h];
     if (form.page) return;
+    var had_focus = form.contains(document.activeElement);
     form.style.display = 'none';
     dom.unmodal(form);
+    // The keyboard goes back to the main window's picture, as a desktop's does.
+    var picture = had_focus && document.querySelector('.form.page canvas');
+    if (picture) picture.focus({ preventScroll: true });
   },
   dom_form_visible__deps: ['$dom'],
   dom_form_visible: function (h) {

@@ -122,6 +122,7 @@ Control* frontend::create_control(Window* window, Kind kind, Listener* listener)
         break;
     case Kind::picture:
         window_class = picture_class_name;
+        style |= WS_TABSTOP;
         break;
     }
     const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -265,3 +266,6 @@ int frontend::item_index(const Control* list) {
 void frontend::set_item_index(Control* list, int index) {
     SendMessageW(list->hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
+
+// Assistive technology's descriptions are not given to this front end's controls yet.
+void frontend::set_accessible_description(Control*, const std::string&) {}

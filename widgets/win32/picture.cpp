@@ -1,5 +1,5 @@
 // The picture: a window class of its own that shows the game's pixels as they are, at device
-// pixels, and reports the mouse buttons at device pixels.
+// pixels, reports the mouse buttons at device pixels, and the arrow keys while it has the focus.
 
 #include "widgets/win32/native.h"
 
@@ -32,6 +32,41 @@ TShiftState shift_state(WPARAM wparam) {
         state |= ssMiddle;
     }
     return state;
+}
+
+// The modifier keys held now, for a key.
+TShiftState keys_held() {
+    TShiftState state = 0;
+    if ((GetKeyState(VK_SHIFT) & 0x8000) != 0) {
+        state |= ssShift;
+    }
+    if ((GetKeyState(VK_CONTROL) & 0x8000) != 0) {
+        state |= ssCtrl;
+    }
+    if ((GetKeyState(VK_MENU) & 0x8000) != 0) {
+        state |= ssAlt;
+    }
+    return state;
+}
+
+// The arrow a virtual key is, if it is one.
+bool arrow_of(WPARAM key, frontend::Key& arrow) {
+    switch (key) {
+    case VK_LEFT:
+        arrow = frontend::Key::left;
+        return true;
+    case VK_RIGHT:
+        arrow = frontend::Key::right;
+        return true;
+    case VK_UP:
+        arrow = frontend::Key::up;
+        return true;
+    case VK_DOWN:
+        arrow = frontend::Key::down;
+        return true;
+    default:
+        return false;
+    }
 }
 
 void paint(HWND hwnd, const Control* picture) {
@@ -100,8 +135,10 @@ LRESULT CALLBACK picture_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARA
     TMouseButton button = mbLeft;
     bool down = false;
     if (picture != nullptr && button_of(message, wparam, button, down)) {
-        // A drag goes on outside the picture until its last button is released.
+        // A drag goes on outside the picture until its last button is released. A press gives
+        // the picture the keyboard's focus too.
         if (down) {
+            SetFocus(hwnd);
             SetCapture(hwnd);
         } else if ((wparam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2)) ==
                    0) {
@@ -116,15 +153,25 @@ LRESULT CALLBACK picture_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARA
         }
         return message == WM_XBUTTONDOWN || message == WM_XBUTTONUP ? TRUE : 0;
     }
+    frontend::Key arrow = frontend::Key::up;
     switch (message) {
+    case WM_KEYDOWN:
+        if (picture != nullptr && arrow_of(wparam, arrow)) {
+            picture->listener->KeyDown(arrow, keys_held());
+            return 0;
+        }
+        break;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS;
     case WM_PAINT:
         paint(hwnd, picture);
         return 0;
     case WM_ERASEBKGND:
         return 1;
     default:
-        return DefWindowProcW(hwnd, message, wparam, lparam);
+        break;
     }
+    return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
 } // namespace

@@ -106,6 +106,15 @@ LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM
     case WM_CLOSE:
         window->listener->CloseRequested();
         return 0;
+    case WM_SETFOCUS:
+        // An activated window with a picture gives the keyboard to the picture.
+        for (frontend::Control* control : window->controls) {
+            if (control->kind == frontend::Kind::picture && IsWindowVisible(control->hwnd)) {
+                SetFocus(control->hwnd);
+                return 0;
+            }
+        }
+        break;
     case WM_DPICHANGED: {
         const auto* suggested = reinterpret_cast<const RECT*>(lparam);
         refresh_fonts(window);
