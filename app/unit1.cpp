@@ -1,6 +1,7 @@
 #include "app/unit1.h"
 
 #include "app/long_scramble.h"
+#include "app/translate.h"
 #include "app/unit3.h"
 #include "app/unit4.h"
 #include "interact/drag.h"
@@ -32,6 +33,9 @@ template <class T> T* built(T*& form) {
 TForm1::TForm1() {
     im = new TImage(this);
     im->SetAlign(alClient);
+    im->SetAccessibleName(tr("Кубик"));
+    im->SetAccessibleDescription(
+        tr("Стрелки ведут курсор по клеткам, Shift со стрелкой поворачивает, F10 открывает меню."));
     im->OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) {
         imMouseDown(b, s, x, y);
     };

@@ -32,6 +32,9 @@ public:
     void SetEnabled(bool enabled);
     bool Enabled() const { return enabled_; }
     void SetFocus();
+    // What a screen reader says of the control; the description may follow the player's actions.
+    void SetAccessibleName(const std::string& name);
+    void SetAccessibleDescription(const std::string& description);
 
     TForm* Owner() const { return owner_; }
     frontend::Kind Kind() const { return kind_; }

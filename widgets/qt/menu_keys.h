@@ -1,0 +1,27 @@
+#pragma once
+// The menu bar from the keyboard: F10 takes the focus to the bar's first command, as on other
+// desktops; Left, Right, Home and End move between the commands; Enter or Space chooses one; Esc
+// or F10 leaves the bar. Leaving, or choosing, gives the focus back to the widget that had it
+// before, so that a command that opens no window leaves the keyboard where the player was.
+
+#include <QMenuBar>
+#include <QObject>
+#include <QPointer>
+
+class MenuKeys : public QObject {
+public:
+    // Belongs to the bar, whose window takes F10.
+    explicit MenuKeys(QMenuBar* bar);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Enter();
+    void Leave();
+    // The commands the keys can reach: visible and enabled.
+    QList<QAction*> Commands() const;
+
+    QMenuBar* bar_;
+    QPointer<QWidget> back_;
+};
