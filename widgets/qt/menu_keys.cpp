@@ -2,19 +2,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QShortcut>
 
+// F10 reaches the window as every key that its widgets leave does, whether or not the toolkit
+// counts the window as active.
 MenuKeys::MenuKeys(QMenuBar* bar) : QObject(bar), bar_(bar) {
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar->parentWidget());
-    f10->setContext(Qt::WindowShortcut);
-    connect(f10, &QShortcut::activated, this, [this] {
-        if (bar_->hasFocus()) {
-            Leave();
-        } else {
-            Enter();
-        }
-    });
     bar->installEventFilter(this);
+    bar->parentWidget()->installEventFilter(this);
 }
 
 QList<QAction*> MenuKeys::Commands() const {
@@ -35,11 +28,19 @@ void MenuKeys::Enter() {
     QWidget* focus = QApplication::focusWidget();
     back_ =
         focus != nullptr && focus != bar_ && focus->window() == bar_->window() ? focus : nullptr;
+    // The keys that follow go to the focused widget of the active window: a window the toolkit
+    // had not counted as active (as after a dialog closed, where no window manager handed the
+    // keyboard back) becomes so.
+    if (!bar_->isActiveWindow()) {
+        bar_->activateWindow();
+    }
     bar_->setFocus(Qt::MenuBarFocusReason);
     bar_->setActiveAction(commands.front());
+    entered_ = true;
 }
 
 void MenuKeys::Leave() {
+    entered_ = false;
     bar_->setActiveAction(nullptr);
     if (back_ != nullptr) {
         back_->setFocus(Qt::MenuBarFocusReason);
@@ -50,7 +51,27 @@ void MenuKeys::Leave() {
 }
 
 bool MenuKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != bar_ || event->type() != QEvent::KeyPress || !bar_->hasFocus()) {
+    if (watched == bar_->parentWidget()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() != QEvent::KeyPress || key->key() != Qt::Key_F10 ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        if (entered_ || bar_->hasFocus()) {
+            Leave();
+        } else {
+            Enter();
+        }
+        return true;
+    }
+    if (watched != bar_) {
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        entered_ = false;
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress || !bar_->hasFocus()) {
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -60,6 +81,10 @@ bool MenuKeys::eventFilter(QObject* watched, QEvent* event) {
     const QList<QAction*> commands = Commands();
     const qsizetype at = commands.indexOf(bar_->activeAction());
     const qsizetype count = commands.size();
+    const bool home_or_end = key->key() == Qt::Key_Home || key->key() == Qt::Key_End;
+    if (!entered_ && !(home_or_end && at >= 0)) {
+        return false;
+    }
     switch (key->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
