@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # web_test.sh <site build folder> <native_picture>: builds the site and drives it in chromium:
 # the game against the desktop's pictures, the site as an installable app that plays offline,
-# the game on a phone's screen, and scrambles against the desktop's from the same seed.
+# the game on a phone's screen, scrambles against the desktop's from the same seed, and the game for
+# a keyboard and a screen reader.
 set -euo pipefail
 . tools/setup.sh
 . tools/web.sh
@@ -11,4 +12,5 @@ node tests/web/web_test.mjs "$1/site" "$2" || status=1
 node tests/web/site_test.mjs "$1/site" || status=1
 node tests/web/phone_test.mjs "$1/site" "$2" || status=1
 node tests/web/scramble_test.mjs "$1/site" "$2" || status=1
+node tests/web/access_test.mjs "$1/site" || status=1
 exit $status

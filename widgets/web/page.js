@@ -506,16 +506,15 @@ mergeInto(LibraryManager.library, {
     form.insertBefore(bar, form.client);
     bar.owner = form;
     dom.menuKeys(bar);
-    // F10 takes the focus to the page's menu bar and back, while no modal window is shown.
-    if (form.page) {
-      document.addEventListener('keydown', function (e) {
-        if (e.key !== 'F10' || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
-        if (dom.modals > 0 || !bar.isConnected) return;
-        e.preventDefault();
-        if (bar.contains(document.activeElement)) dom.menuLeave(bar);
-        else dom.menuEnter(bar);
-      });
-    }
+    // F10 takes the focus to the page's menu bar and back, while no modal window is shown. The
+    // window becomes the page after its menu bar is made.
+    document.addEventListener('keydown', function (e) {
+      if (e.key !== 'F10' || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
+      if (!form.page || dom.modals > 0 || !bar.isConnected) return;
+      e.preventDefault();
+      if (bar.contains(document.activeElement)) dom.menuLeave(bar);
+      else dom.menuEnter(bar);
+    });
     return dom.add(bar);
   },
   dom_menu_destroy__deps: ['$dom'],
