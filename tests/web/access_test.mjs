@@ -1,6 +1,6 @@
 // The game for a keyboard and a screen reader, in headless chromium: axe-core finds no violation of
 // the WCAG 2.1 A and AA rules with the main window, each dialog and the progress window open, at a
-// desktop's size and a phone's; the menu bar takes F10, the arrows, Home, End, Enter, Space and
+// desktop's size, a phone's and a desktop's zoomed to 200 %, every window on the screen; the menu bar takes F10, the arrows, Home, End, Enter, Space and
 // Esc as a WAI-ARIA menubar; the focus is visible; the dialogs and the picture carry roles and
 // names, and the picture's description is read out through a polite live region.
 //
@@ -19,6 +19,8 @@ await run(async () => {
   for (const [size, viewport] of [
     ['desktop', {width: 1024, height: 700, deviceScaleFactor: 1}],
     ['phone', {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true}],
+    // A desktop's browser zoomed to 200 %: half the CSS pixels, each twice the size.
+    ['desktop at 200 %', {width: 512, height: 350, deviceScaleFactor: 2}],
   ]) {
     const page = await browser.newPage();
     watchErrors(page);
@@ -38,6 +40,13 @@ await run(async () => {
       }, wcag);
       check(violations.length === 0, `${size}, ${what}: axe-core finds no WCAG 2.1 A or AA violation` +
             (violations.length ? `: ${violations.join('; ')}` : ''));
+      const outside = await page.evaluate(() => [...document.querySelectorAll('.form')]
+        .filter((f) => f.style.display !== 'none').filter((f) => {
+          const r = f.getBoundingClientRect();
+          return r.left < 0 || r.top < 0 || r.right > innerWidth + 0.01 || r.bottom > innerHeight + 0.01;
+        }).map((f) => f.querySelector('.caption').textContent));
+      check(outside.length === 0, `${size}, ${what}: every window lies on the screen` +
+            (outside.length ? `, not ${outside.join(', ')}` : ''));
     };
     const shownWindow = () => page.evaluate(() => [...document.querySelectorAll('.form:not(.page)')]
       .filter((f) => f.style.display !== 'none').map((f) => f.querySelector('.caption').textContent));
