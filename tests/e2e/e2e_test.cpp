@@ -418,15 +418,15 @@ TEST_F(ProgramOnX, TheFourMenuCommandsScrambleResetTurnAndHelp) {
 TEST_F(ProgramOnX, F10TakesTheKeyboardToTheMenuBar) {
     const cube solved(3, cube::mode_standard);
     ASSERT_EQ(GrabUntilDrawn(solved), 0);
-    ASSERT_TRUE(Xdotool("key F10 sleep 0.3 key Right sleep 0.2 key Right sleep 0.2 key Right "
-                        "sleep 0.2 key Return"));
-    ASSERT_FALSE(WaitForWindow("Справка").empty());
-    ASSERT_TRUE(Xdotool("windowfocus --sync " + window_));
     ASSERT_TRUE(Xdotool("key F10 sleep 0.3 key Right sleep 0.2 key Escape sleep 0.2 key F10 "
                         "sleep 0.3 key Return"));
     ASSERT_FALSE(WaitForWindow("Запутать").empty());
     ASSERT_TRUE(Xdotool("key Escape"));
-    EXPECT_TRUE(WaitForNoWindow("Запутать"));
+    ASSERT_TRUE(WaitForNoWindow("Запутать"));
+    // The main window has the keyboard again once the dialog is closed.
+    ASSERT_TRUE(Xdotool("sleep 0.3 key F10 sleep 0.3 key Right sleep 0.2 key Right sleep 0.2 "
+                        "key Right sleep 0.2 key Return"));
+    EXPECT_FALSE(WaitForWindow("Справка").empty());
 }
 
 // The scramble dialog from the keyboard: Esc changes nothing; a count typed into its field and
