@@ -24,6 +24,7 @@ TForm3::TForm3() {
     se->MinValue = 0;
     se->MaxValue = 0;
     se->SetValue(10000);
+    se->SetAccessibleName(Label1->Caption());
 
     SetCaption(tr("Запутать"));
     SetFont("MS Sans Serif", -11);

@@ -30,6 +30,7 @@ TForm4::TForm4() {
                                 "на другую грань мышкой.")));
 
     SetCaption(tr("Справка"));
+    Memo1->SetAccessibleName(Caption());
     SetFont("MS Sans Serif", -11);
     // The designer's outer 370 x 263 is this client area inside a standard frame; the desktop
     // adds its own frame around it.

@@ -48,6 +48,10 @@ void TControl::SetFocus() {
     frontend::focus(native_);
 }
 
+void TControl::SetAccessibleName(const std::string& name) {
+    frontend::set_accessible_name(native_, name);
+}
+
 void TControl::SetAccessibleDescription(const std::string& description) {
     frontend::set_accessible_description(native_, description);
 }

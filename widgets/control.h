@@ -34,7 +34,8 @@ public:
     void SetEnabled(bool enabled);
     bool Enabled() const { return enabled_; }
     void SetFocus();
-    // What assistive technology says of the control beyond its name.
+    // What a screen reader says of the control; the description may follow the player's actions.
+    void SetAccessibleName(const std::string& name);
     void SetAccessibleDescription(const std::string& description);
 
     TForm* Owner() const { return owner_; }

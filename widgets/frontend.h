@@ -131,6 +131,11 @@ void set_read_only(Control* memo, bool read_only);
 void add_item(Control* list, const std::string& item);
 int item_index(const Control* list);
 void set_item_index(Control* list, int index);
+// What assistive technology (a screen reader) says of the control: its name, and a description
+// that may change as the player acts on it. The front end applies what it is given; a control whose
+// name is not set keeps what the toolkit makes of its text.
+void set_accessible_name(Control* control, const std::string& name);
+void set_accessible_description(Control* control, const std::string& description);
 // Device pixels per unit of the picture's bounds.
 double device_scale(const Control* picture);
 // Shows width x height pixels, row after row, in the front end's own order

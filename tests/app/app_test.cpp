@@ -283,6 +283,24 @@ TEST_F(AppTest, HelpIsShownAndTheMainWindowStaysUsable) {
     EXPECT_TRUE(Form4->Visible());
 }
 
+// A screen reader names the picture and says how to play it from the keyboard; each field is
+// named by the text that stands for it on the screen.
+TEST_F(AppTest, ThePictureAndTheFieldsCarryAccessibleNames) {
+    const frontend::Control* picture = Form1->im->Native();
+    EXPECT_EQ(picture->accessible_name, "Кубик");
+    for (const char* key : {"Стрелки", "Shift", "F10"}) {
+        EXPECT_NE(picture->accessible_description.find(key), std::string::npos) << key;
+    }
+
+    headless::when_waiting([] { headless::click(Form3->BitBtn2->Native()); });
+    ASSERT_TRUE(choose("Запутать"));
+    EXPECT_EQ(Form3->se->Native()->accessible_name, "Запутать числом поворотов :");
+
+    ASSERT_TRUE(choose("Справка"));
+    EXPECT_EQ(Form4->Memo1->Native()->accessible_name, "Справка");
+    EXPECT_EQ(Form4->Memo1->Lines().size(), 5u);
+}
+
 TEST_F(AppTest, ResizeRescalesAndRedraws) {
     headless::resize(Form1->Native(), 800, 600);
     EXPECT_EQ(Form1->im->Width(), 800);

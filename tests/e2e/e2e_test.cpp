@@ -530,6 +530,22 @@ TEST_F(ProgramOnX, TwoQuickClicksOnAMenuCommandAreTwoCommands) {
     EXPECT_NE(PixelsApart(GrabUntilChangedFrom(solved), solved), 0);
 }
 
+// F10 takes the keyboard to the menu bar's first command, the arrows move between the commands and
+// Enter chooses one; Esc leaves the bar, so that the next F10 starts again from the first command.
+TEST_F(ProgramOnX, F10TakesTheKeyboardToTheMenuBar) {
+    const cube solved(3, cube::mode_standard);
+    ASSERT_EQ(GrabUntilDrawn(solved), 0);
+    ASSERT_TRUE(Xdotool("key F10 sleep 0.3 key Right sleep 0.2 key Escape sleep 0.2 key F10 "
+                        "sleep 0.3 key Return"));
+    ASSERT_FALSE(WaitForWindow("Запутать").empty());
+    ASSERT_TRUE(Xdotool("key Escape"));
+    ASSERT_TRUE(WaitForNoWindow("Запутать"));
+    // The main window has the keyboard again once the dialog is closed.
+    ASSERT_TRUE(Xdotool("sleep 0.3 key F10 sleep 0.3 key Right sleep 0.2 key Right sleep 0.2 "
+                        "key Right sleep 0.2 key Return"));
+    EXPECT_FALSE(WaitForWindow("Справка").empty());
+}
+
 // The scramble dialog from the keyboard: Esc changes nothing; a count typed into its field and
 // confirmed with Enter turns the cube that many times.
 TEST_F(ProgramOnX, TheScrambleDialogTakesEscAndATypedCount) {

@@ -626,6 +626,17 @@ private slots:
                                                    "second destroyed, caption two",
                                                    "first destroyed, caption one"}));
     }
+
+    // A screen reader finds the name and the latest description on the widget.
+    void accessibleNameAndDescriptionReachTheWidget() {
+        PictureForm f;
+        f.im->SetAccessibleName("Кубик");
+        QCOMPARE(qt_widget(f.im)->accessibleName(), QString("Кубик"));
+        for (const char* description : {"Курсор на красной грани", "Поворот сделан"}) {
+            f.im->SetAccessibleDescription(description);
+            QCOMPARE(qt_widget(f.im)->accessibleDescription(), QString(description));
+        }
+    }
 };
 
 QTEST_MAIN(WidgetsTest)

@@ -223,6 +223,14 @@ void frontend::set_cancel_button(Control* button) {
     button->is_cancel = true;
 }
 
+void frontend::set_accessible_name(Control* control, const std::string& name) {
+    control->accessible_name = name;
+}
+
+void frontend::set_accessible_description(Control* control, const std::string& description) {
+    control->accessible_description = description;
+}
+
 void frontend::set_read_only(Control* memo, bool read_only) {
     memo->read_only = read_only;
 }

@@ -27,6 +27,9 @@ struct frontend::Control {
     bool read_only = false;
     std::vector<std::string> items;
     int item_index = -1;
+    // What a screen reader would say of the control.
+    std::string accessible_name;
+    std::string accessible_description;
     // A picture's device pixels per unit of its bounds, and what it shows.
     double scale = 1;
     const std::uint32_t* pixels = nullptr;

@@ -1,5 +1,6 @@
 // Controls: one toolkit widget each, on the client area of their window.
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -158,6 +159,21 @@ void frontend::set_default_button(Control* button) {
 
 void frontend::set_cancel_button(Control* button) {
     set_icon(button, QStyle::SP_DialogCancelButton);
+}
+
+void frontend::set_accessible_name(Control* control, const std::string& name) {
+    control->widget->setAccessibleName(QString::fromStdString(name));
+}
+
+// A screen reader that follows the picture hears each new description.
+void frontend::set_accessible_description(Control* control, const std::string& description) {
+    const QString text = QString::fromStdString(description);
+    if (control->widget->accessibleDescription() == text) {
+        return;
+    }
+    control->widget->setAccessibleDescription(text);
+    QAccessibleEvent changed(control->widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void frontend::set_read_only(Control* memo, bool read_only) {

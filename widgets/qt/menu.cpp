@@ -1,6 +1,7 @@
 // The menu bar and its commands, which stand in the bar itself.
 
 #include "widgets/qt/menu_bar_style.h"
+#include "widgets/qt/menu_keys.h"
 #include "widgets/qt/native.h"
 
 // The bar belongs to the window, never to a desktop-wide menu.
@@ -10,6 +11,7 @@ frontend::MenuBar* frontend::create_menu_bar(Window* window) {
     auto* style = new MenuBarStyle;
     style->setParent(bar);
     bar->setStyle(style);
+    new MenuKeys(bar);
     window->menu = bar;
     window->Place();
     return bar;

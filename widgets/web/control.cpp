@@ -89,6 +89,14 @@ void frontend::set_read_only(Control* memo, bool read_only) {
     dom_memo_set_read_only(memo->element, read_only ? 1 : 0);
 }
 
+void frontend::set_accessible_name(Control* control, const std::string& name) {
+    dom_control_set_accessible_name(control->element, name.c_str());
+}
+
+void frontend::set_accessible_description(Control* control, const std::string& description) {
+    dom_control_set_accessible_description(control->element, description.c_str());
+}
+
 void frontend::add_item(Control* list, const std::string& item) {
     dom_select_add(list->element, item.c_str());
 }

@@ -40,6 +40,9 @@ void dom_select_add(int control, const char* item);
 int dom_select_index(int control);
 void dom_select_set_index(int control, int index);
 void dom_memo_set_read_only(int control, int read_only);
+// What a screen reader says of the control; a picture's description is also read out as it changes.
+void dom_control_set_accessible_name(int control, const char* name);
+void dom_control_set_accessible_description(int control, const char* description);
 // Shows width x height pixels of R, G, B, A bytes once the current event has been handled.
 void dom_canvas_present(int control, const void* rgba, int width, int height);
 

@@ -69,6 +69,7 @@ mergeInto(LibraryManager.library, {
       if (!form.modal) return;
       form.modal = false;
       form.classList.remove('modal');
+      form.removeAttribute('aria-modal');
       if (--dom.modals === 0) document.body.classList.remove('modal');
     },
     // The front end's keys (frontend::Key).
@@ -197,6 +198,64 @@ mergeInto(LibraryManager.library, {
         if (el && el.classList.contains('form')) dom.fit(el);
       });
     },
+    // The page's screen reader texts: a picture's description, and the polite live region that
+    // reads out each new one. Out of sight, kept in the page's accessibility tree.
+    speech: function () {
+      if (!dom.live) {
+        dom.live = dom.div('unseen', document.body);
+        dom.live.setAttribute('aria-live', 'polite');
+      }
+      return dom.live;
+    },
+    // The menu bar takes the keyboard as a WAI-ARIA menubar: one tab stop (the command last
+    // focused), the arrows, Home and End move between the commands, Enter or Space chooses one,
+    // Esc and F10 go back to where the focus was before the bar. Choosing gives the focus back
+    // there too, before the command runs and perhaps opens a window that takes it.
+    menuItems: function (bar) {
+      return Array.prototype.slice.call(bar.querySelectorAll('[role="menuitem"]'));
+    },
+    menuRove: function (bar, item) {
+      dom.menuItems(bar).forEach(function (other) {
+        other.tabIndex = other === item ? 0 : -1;
+      });
+    },
+    menuEnter: function (bar) {
+      var items = dom.menuItems(bar);
+      var item = items.filter(function (i) {
+        return i.tabIndex === 0;
+      })[0] || items[0];
+      if (item) item.focus();
+    },
+    menuLeave: function (bar) {
+      var back = bar.cameFrom;
+      bar.cameFrom = null;
+      if (back && back.isConnected && !bar.contains(back)) back.focus();
+      if (bar.contains(document.activeElement)) document.activeElement.blur();
+    },
+    menuKeys: function (bar) {
+      bar.addEventListener('focusin', function (e) {
+        if (e.target.getAttribute('role') === 'menuitem') dom.menuRove(bar, e.target);
+        if (!bar.contains(e.relatedTarget)) bar.cameFrom = e.relatedTarget;
+      });
+      bar.addEventListener('keydown', function (e) {
+        var items = dom.menuItems(bar);
+        var at = items.indexOf(document.activeElement);
+        if (at < 0 || e.altKey || e.ctrlKey || e.metaKey) return;
+        var to = -1;
+        if (e.key === 'ArrowRight') to = (at + 1) % items.length;
+        else if (e.key === 'ArrowLeft') to = (at + items.length - 1) % items.length;
+        else if (e.key === 'Home') to = 0;
+        else if (e.key === 'End') to = items.length - 1;
+        else if (e.key === 'Escape') {
+          e.preventDefault();
+          e.stopPropagation();
+          dom.menuLeave(bar);
+          return;
+        } else return;
+        e.preventDefault();
+        items[to].focus();
+      });
+    },
   },
 
   dom_form_create__deps: ['$dom'],
@@ -216,6 +275,8 @@ mergeInto(LibraryManager.library, {
     form.client = dom.div('client', form);
     form.page = false;
     form.listener = listener;
+    // A window over the page is a dialog, named by its caption.
+    form.setAttribute('role', 'dialog');
     // Enter on a button is the button's own click.
     form.addEventListener('keydown', function (e) {
       var key = e.key === 'Escape' ? dom.keys.escape : e.key === 'Enter' ? dom.keys.enter : -1;
@@ -223,7 +284,10 @@ mergeInto(LibraryManager.library, {
       e.preventDefault();
       if (dom.takes(form)) _web_key(listener, key, dom.focused(form));
     });
-    return dom.add(form);
+    var h = dom.add(form);
+    form.caption.id = 'caption' + h;
+    form.setAttribute('aria-labelledby', form.caption.id);
+    return h;
   },
 
   // The main window fills the browser's window and follows its size and pixel density.
@@ -232,6 +296,8 @@ mergeInto(LibraryManager.library, {
     var form = dom.els[h];
     form.page = true;
     form.className = 'form page';
+    form.removeAttribute('role');
+    form.removeAttribute('aria-labelledby');
     form.client.style.width = form.client.style.height = '';
     form.style.display = '';
     var resized = function () {
@@ -291,6 +357,7 @@ mergeInto(LibraryManager.library, {
       dom.modals++;
       document.body.classList.add('modal');
       form.classList.add('modal');
+      form.setAttribute('aria-modal', 'true');
     }
     form.style.display = '';
     // Newest in front.
@@ -414,6 +481,26 @@ mergeInto(LibraryManager.library, {
   dom_select_set_index: function (h, k) {
     dom.els[h].selectedIndex = k;
   },
+  // A picture is an application of its own to a screen reader: its keys reach it as they are.
+  dom_control_set_accessible_name__deps: ['$dom'],
+  dom_control_set_accessible_name: function (h, s) {
+    var el = dom.els[h];
+    if (el.tagName === 'CANVAS') el.setAttribute('role', 'application');
+    el.field.setAttribute('aria-label', UTF8ToString(s));
+  },
+  dom_control_set_accessible_description__deps: ['$dom'],
+  dom_control_set_accessible_description: function (h, s) {
+    var el = dom.els[h];
+    var text = UTF8ToString(s);
+    if (!el.description) {
+      el.description = dom.div('unseen', el.owner);
+      el.description.id = 'description' + h;
+      el.field.setAttribute('aria-describedby', el.description.id);
+    }
+    if (el.description.textContent === text) return;
+    el.description.textContent = text;
+    if (el.tagName === 'CANVAS') dom.speech().textContent = text;
+  },
   dom_memo_set_read_only__deps: ['$dom'],
   dom_memo_set_read_only: function (h, ro) {
     dom.els[h].readOnly = !!ro;
@@ -451,6 +538,16 @@ mergeInto(LibraryManager.library, {
     bar.setAttribute('role', 'menubar');
     form.insertBefore(bar, form.client);
     bar.owner = form;
+    dom.menuKeys(bar);
+    // F10 takes the focus to the page's menu bar and back, while no modal window is shown. The
+    // window becomes the page after its menu bar is made.
+    document.addEventListener('keydown', function (e) {
+      if (e.key !== 'F10' || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
+      if (!form.page || dom.modals > 0 || !bar.isConnected) return;
+      e.preventDefault();
+      if (bar.contains(document.activeElement)) dom.menuLeave(bar);
+      else dom.menuEnter(bar);
+    });
     return dom.add(bar);
   },
   dom_menu_destroy__deps: ['$dom'],
@@ -460,12 +557,15 @@ mergeInto(LibraryManager.library, {
   },
   dom_menu_item_create__deps: ['$dom'],
   dom_menu_item_create: function (mh, listener) {
+    var bar = dom.els[mh];
     var item = document.createElement('button');
     item.setAttribute('role', 'menuitem');
+    item.tabIndex = dom.menuItems(bar).length === 0 ? 0 : -1;
     dom.onPress(item, function () {
+      if (bar.contains(document.activeElement)) dom.menuLeave(bar);
       _web_command(listener);
     });
-    dom.els[mh].appendChild(item);
+    bar.appendChild(item);
     return dom.add(item);
   },
   dom_menu_item_set_caption__deps: ['$dom'],
@@ -474,7 +574,11 @@ mergeInto(LibraryManager.library, {
   },
   dom_menu_item_destroy__deps: ['$dom'],
   dom_menu_item_destroy: function (h) {
-    dom.els[h].remove();
+    var item = dom.els[h];
+    var bar = item.parentNode;
+    item.remove();
+    // The bar keeps its one tab stop.
+    if (bar && item.tabIndex === 0 && dom.menuItems(bar).length > 0) dom.menuRove(bar, dom.menuItems(bar)[0]);
     dom.els[h] = null;
   },
 

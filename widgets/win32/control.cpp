@@ -251,6 +251,34 @@ void frontend::set_cancel_button(Control* button) {
     button->window->cancel_button = button;
 }
 
+namespace {
+
+// Screen readers that read window names find the picture's name and what it now describes in the
+// title of its window; the other controls' window texts are their contents, named by the labels
+// beside them.
+void name_picture_window(const Control* control) {
+    if (control->kind != frontend::Kind::picture) {
+        return;
+    }
+    std::string name = control->accessible_name;
+    if (!control->accessible_description.empty()) {
+        name += (name.empty() ? "" : ". ") + control->accessible_description;
+    }
+    SetWindowTextW(control->hwnd, widen(name).c_str());
+}
+
+} // namespace
+
+void frontend::set_accessible_name(Control* control, const std::string& name) {
+    control->accessible_name = name;
+    name_picture_window(control);
+}
+
+void frontend::set_accessible_description(Control* control, const std::string& description) {
+    control->accessible_description = description;
+    name_picture_window(control);
+}
+
 void frontend::set_read_only(Control* memo, bool read_only) {
     SendMessageW(memo->hwnd, EM_SETREADONLY, read_only, 0);
 }

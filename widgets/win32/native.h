@@ -53,6 +53,9 @@ struct frontend::Control {
     // The picture's pixels, as last presented.
     const std::uint32_t* pixels = nullptr;
     int pixels_width = 0, pixels_height = 0;
+    // What a screen reader says of the control (the picture's window name).
+    std::string accessible_name;
+    std::string accessible_description;
 };
 
 struct frontend::Command {
