@@ -120,9 +120,6 @@ void set_font_height(Control* control, int pixels);
 void set_visible(Control* control, bool visible);
 void set_enabled(Control* control, bool enabled);
 void focus(Control* control);
-// What assistive technology says of the control beyond its name: for the picture, where the
-// keyboard's cursor stands.
-void set_accessible_description(Control* control, const std::string& description);
 // The button that Enter presses in its window, and the one that Esc presses.
 void set_default_button(Control* button);
 void set_cancel_button(Control* button);

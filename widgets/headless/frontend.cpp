@@ -211,10 +211,6 @@ void frontend::focus(Control* control) {
     headless::move_focus(control->window, control);
 }
 
-void frontend::set_accessible_description(Control* control, const std::string& description) {
-    control->accessible_description = description;
-}
-
 void frontend::set_default_button(Control* button) {
     button->is_default = true;
 }

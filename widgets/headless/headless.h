@@ -36,7 +36,6 @@ struct frontend::Control {
     int picture_width = 0;
     int picture_height = 0;
     int presented = 0;
-    std::string accessible_description;
 };
 
 struct frontend::Window {

@@ -199,6 +199,3 @@ double frontend::device_scale(const Control* picture) {
 void frontend::present(Control* picture, const std::uint32_t* pixels, int width, int height) {
     as<PictureWidget>(picture)->Present(pixels, width, height);
 }
-
-// Assistive technology's descriptions are not given to this front end's controls yet.
-void frontend::set_accessible_description(Control*, const std::string&) {}

@@ -294,6 +294,3 @@ int frontend::item_index(const Control* list) {
 void frontend::set_item_index(Control* list, int index) {
     SendMessageW(list->hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
-
-// Assistive technology's descriptions are not given to this front end's controls yet.
-void frontend::set_accessible_description(Control*, const std::string&) {}
