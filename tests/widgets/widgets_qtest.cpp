@@ -486,8 +486,8 @@ private slots:
         QTest::newRow("down with shift") << int(Qt::Key_Down) << int(Qt::ShiftModifier)
                                          << int(frontend::Key::down) << unsigned(ssShift);
     }
-    // The picture has the keyboard focus in its active window; the arrows reach it and other keys
-    // go on to the window.
+    // The picture has the keyboard focus in its active window and takes it by a click; the arrows
+    // reach it and other keys go on to the window.
     void arrowKeysReachThePictureWithTheirModifiers() {
         QFETCH(int, qtKey);
         QFETCH(int, keys);
@@ -497,6 +497,10 @@ private slots:
         f.Show();
         QVERIFY(QTest::qWaitForWindowActive(qt_window(&f)));
         QTRY_COMPARE(QApplication::focusWidget(), qt_widget(f.im));
+        // A click gives the focus back to the picture.
+        qt_widget(f.im)->clearFocus();
+        QTest::mouseClick(qt_widget(f.im), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), qt_widget(f.im));
         std::vector<std::pair<frontend::Key, TShiftState>> seen;
         f.im->OnKeyDown = [&](frontend::Key k, TShiftState s) { seen.emplace_back(k, s); };
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
