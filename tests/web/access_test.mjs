@@ -183,6 +183,21 @@ await run(async () => {
     .find((f) => f.style.display !== 'none').querySelector('.close').click());
   await waitForNoWindow();
 
+  // From the picture, holding the focus and keeping every key to itself as a picture that acts on
+  // keys may, F10 still reaches the bar, and Esc gives the focus back to the picture.
+  await page.evaluate(() => {
+    const c = document.querySelector('canvas');
+    c.tabIndex = 0;
+    c.addEventListener('keydown', (e) => e.stopPropagation());
+    c.focus();
+  });
+  await press('F10');
+  const fromPicture = await focused();
+  await press('Escape');
+  const back = await focused();
+  check(fromPicture.startsWith('command ') && back === 'canvas',
+        `F10 from the picture reaches the bar (${fromPicture}) and Esc goes back to the picture (${back})`);
+
   // The picture and the live region that reads out its description.
   const picture = await page.evaluate(() => {
     const c = document.querySelector('canvas');

@@ -14,6 +14,14 @@
 
 namespace {
 
+// Takes every key its widget gets, as a picture that acts on keys may.
+class KeyEater : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    }
+};
+
 struct MenuForm : TForm {
     MenuForm() {
         button = new TBitBtn(this);
@@ -94,6 +102,18 @@ private slots:
         // The focus is back where it was before the bar, nothing lit.
         QVERIFY(qt_widget(form_->button)->hasFocus());
         QCOMPARE(Lit(), -1);
+    }
+
+    // F10 reaches the bar from a widget that takes every key, and Esc gives the focus back to it.
+    void f10ReachesTheBarFromAWidgetThatTakesEveryKey() {
+        KeyEater eater;
+        qt_widget(form_->button)->installEventFilter(&eater);
+        Press(Qt::Key_F10);
+        QCOMPARE(Lit(), 0);
+        Press(Qt::Key_Escape);
+        QCOMPARE(Lit(), -1);
+        QVERIFY(qt_widget(form_->button)->hasFocus());
+        qt_widget(form_->button)->removeEventFilter(&eater);
     }
 
 private:

@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-// F10 reaches the window as every key that its widgets leave does, whether or not the toolkit
-// counts the window as active.
+// F10 is looked for in every key the application gets, before any widget of the bar's window
+// can take it (a picture that acts on keys), and whether or not the toolkit counts the window as
+// active.
 MenuKeys::MenuKeys(QMenuBar* bar) : QObject(bar), bar_(bar) {
-    bar->installEventFilter(this);
-    bar->parentWidget()->installEventFilter(this);
+    qApp->installEventFilter(this);
 }
 
 QList<QAction*> MenuKeys::Commands() const {
@@ -51,12 +51,11 @@ void MenuKeys::Leave() {
 }
 
 bool MenuKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == bar_->parentWidget()) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (event->type() != QEvent::KeyPress || key->key() != Qt::Key_F10 ||
-            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-            return false;
-        }
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<const QKeyEvent*>(event)->key() == Qt::Key_F10 &&
+        (static_cast<const QKeyEvent*>(event)->modifiers() & ~Qt::KeypadModifier) ==
+            Qt::NoModifier &&
+        static_cast<QWidget*>(watched)->window() == bar_->window()) {
         if (entered_ || bar_->hasFocus()) {
             Leave();
         } else {

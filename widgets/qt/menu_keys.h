@@ -12,7 +12,7 @@
 
 class MenuKeys : public QObject {
 public:
-    // Belongs to the bar, whose window takes F10.
+    // Belongs to the bar, whose window takes F10; watches the application's events.
     explicit MenuKeys(QMenuBar* bar);
 
 protected:

@@ -540,14 +540,15 @@ mergeInto(LibraryManager.library, {
     bar.owner = form;
     dom.menuKeys(bar);
     // F10 takes the focus to the page's menu bar and back, while no modal window is shown. The
-    // window becomes the page after its menu bar is made.
+    // window becomes the page after its menu bar is made. F10 is caught on its way down, before an
+    // element that acts on keys (the picture) can keep it.
     document.addEventListener('keydown', function (e) {
       if (e.key !== 'F10' || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
       if (!form.page || dom.modals > 0 || !bar.isConnected) return;
       e.preventDefault();
       if (bar.contains(document.activeElement)) dom.menuLeave(bar);
       else dom.menuEnter(bar);
-    });
+    }, true);
     return dom.add(bar);
   },
   dom_menu_destroy__deps: ['$dom'],
