@@ -18,16 +18,16 @@ sources=$(ls app/*.cpp widgets/*.cpp | LC_ALL=C sort)
 # shellcheck disable=SC2086
 xgettext --from-code=UTF-8 --language=C++ --keyword=tr --keyword=tr_later --keyword=translated \
     --add-comments=TRANSLATORS: --package-name=zorvan-cube --package-version=1.0.0 \
-    --msgid-bugs-address=zorvan-cube --sort-by-file --no-location \
+    --msgid-bugs-address=zorvan-cube --sort-by-file --add-location=file \
     -o "$template.program" $sources
 # The desktop entry's and the metainfo's texts.
-xgettext --from-code=UTF-8 --no-location -o "$template.desktop" \
+xgettext --from-code=UTF-8 --add-location=file -o "$template.desktop" \
     desktop/io.github.zorvan.cube.desktop.in desktop/io.github.zorvan.cube.metainfo.xml.in
 msgcat --use-first -o "$template" "$template.program" "$template.desktop"
 rm -f "$template.program" "$template.desktop"
 
 if [[ ${1:-} != --template ]]; then
     for po in po/*.po; do
-        msgmerge --quiet --update --backup=none --no-location "$po" "$template"
+        msgmerge --quiet --update --backup=none --add-location=file "$po" "$template"
     done
 fi
