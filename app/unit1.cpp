@@ -62,8 +62,7 @@ TForm1::TForm1() {
     im = new TImage(this);
     im->SetAlign(alClient);
     im->SetAccessibleName(tr("Кубик"));
-    im->SetAccessibleDescription(
-        tr("Стрелки ведут курсор по клеткам, Shift со стрелкой поворачивает, F10 открывает меню."));
+    im->SetAccessibleDescription(keys_text());
     im->OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) {
         imMouseDown(b, s, x, y);
     };
