@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "interact/cursor_keys.h"
 #include "interact/drag.h"
 #include "model/cube.h"
@@ -109,7 +111,9 @@ protected:
     }
 
     QImage Grab() {
-        const std::string file = testing::TempDir() + "zorvan_cube_e2e.png";
+        // A file of this process's own: other tests may be grabbing their windows meanwhile.
+        const std::string file =
+            testing::TempDir() + "zorvan_cube_e2e_" + std::to_string(getpid()) + ".png";
         if (!Shell(std::string(X_WINDOW) + " grab " + window_ + " " + file + " 2>/dev/null")) {
             return {};
         }
