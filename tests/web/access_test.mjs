@@ -121,7 +121,8 @@ await run(async () => {
   const tabStops = await page.$$eval('.menu [role="menuitem"]', (items) => items.filter((i) => i.tabIndex >= 0).length);
   check(tabStops === 1, `the menu bar is one tab stop (${tabStops})`);
 
-  // Keys from where the focus is, and where it is after each.
+  // Keys from where the focus is, and where it is after each: Esc and a second F10 give the
+  // keyboard back to the picture, which had it before F10.
   const steps = [
     ['F10', 'command Запутать'],
     ['ArrowRight', 'command Размер (собрать)'],
@@ -130,10 +131,10 @@ await run(async () => {
     ['ArrowLeft', 'command Справка'],
     ['Home', 'command Запутать'],
     ['ArrowRight', 'command Размер (собрать)'],
-    ['Escape', 'nothing'],
+    ['Escape', 'canvas'],
     // The bar comes back to the command last focused.
     ['F10', 'command Размер (собрать)'],
-    ['F10', 'nothing'],
+    ['F10', 'canvas'],
   ];
   for (const [key, expected] of steps) {
     await press(key);
