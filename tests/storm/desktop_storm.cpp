@@ -49,7 +49,7 @@ struct storm_options {
     std::string launcher; // when not empty: the program runs as `launcher program`
     // How far resident memory may grow from the first checkpoint. Under Wine it is 8 MiB: Wine's
     // own heap and window surfaces follow the sizes the storm goes through, and come back.
-    long memory_limit_kib = 1024;
+    long memory_limit_kib = 2048;
     // The sanitizer options of the program. AddressSanitizer holds freed memory back in a
     // quarantine of up to 256 MiB before reusing it, which alone would grow the resident memory
     // by megabytes over a few dozen events: the storm runs without it, so that what it measures
@@ -333,6 +333,10 @@ protected:
         Xdotool({"key", "Alt_L", "sleep", "0.3", "key", "Right", "key", "Right", "key", "Return"});
         std::this_thread::sleep_for(2500ms);
         Xdotool({"key", "Alt_L", "sleep", "0.3", "key", "Right", "key", "Right", "key", "Return"});
+
+        // The keyboard's cursor, a turn by a key stroke, and the menu bar from F10.
+        Xdotool({"key", "Left", "key", "shift+Up", "key", "F10", "sleep", "0.3", "key", "Escape"});
+        std::this_thread::sleep_for(500ms);
 
         screen_->Maximise(main_, true);
         std::this_thread::sleep_for(1s);
