@@ -6,30 +6,16 @@
 # docs/keyboard_cursor.png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/x_picture.sh
 if [ "${1:-}" != --on-display ]; then
-    build=${1:-build}
-    [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$build" -j 2 --target zorvan_cube x_window >/dev/null
-    # The script runs again for the rest, under xvfb-run on a free display number.
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -nolisten tcp' \
-        bash tools/make_cursor_picture.sh --on-display "$build" "${2:-Up Up}" \
+    on_own_display tools/make_cursor_picture.sh "${1:-build}" "${2:-Up Up}" \
         "${3:-docs/keyboard_cursor.png}"
 fi
 build=$2
 read -r -a place <<<"$3"
 out=$4
-x_window="$build/tests/e2e/x_window"
 
-program=""
-finish() {
-    if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
-}
-trap finish EXIT
-
-QT_QPA_PLATFORM=xcb "$build/zorvan_cube" >/dev/null 2>&1 &
-program=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Кубик Зорвана$' | head -n 1)
+start_game "$build"
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 
 # The top layer from the left face's top row, then the middle slice down its middle column.
@@ -38,9 +24,5 @@ for key in Up shift+Left Down shift+Down "${place[@]}"; do
 done
 sleep 1
 
-mkdir -p "$(dirname "$out")"
-"$x_window" grab "$window" "$out" 2>/dev/null
-"$x_window" close "$window" 2>/dev/null
-wait "$program" || true
-program=""
+photograph "$build" "$out"
 echo "$out"

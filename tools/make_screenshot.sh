@@ -4,28 +4,13 @@
 # Usage: tools/make_screenshot.sh [build folder, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/x_picture.sh
 if [ "${1:-}" != --on-display ]; then
-    build=${1:-build}
-    [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$build" -j 2 --target zorvan_cube x_window >/dev/null
-    # The script runs again for the rest, under xvfb-run on a free display number.
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -nolisten tcp' \
-        bash tools/make_screenshot.sh --on-display "$build"
+    on_own_display tools/make_screenshot.sh "${1:-build}"
 fi
 build=$2
-x_window="$build/tests/e2e/x_window"
 
-program=""
-finish() {
-    if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
-}
-trap finish EXIT
-
-# The program in its own Russian, whatever the machine speaks.
-LANGUAGE=ru QT_QPA_PLATFORM=xcb "$build/zorvan_cube" >/dev/null 2>&1 &
-program=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Кубик Зорвана$' | head -n 1)
+start_game "$build"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 menu_height=$((HEIGHT - 301))
 
@@ -40,9 +25,5 @@ done
 xdotool mousemove --window "$window" 480 $((HEIGHT - 5))
 sleep 1
 
-mkdir -p docs
-"$x_window" grab "$window" docs/screenshot.png 2>/dev/null
-"$x_window" close "$window" 2>/dev/null
-wait "$program" || true
-program=""
+photograph "$build" docs/screenshot.png
 echo "docs/screenshot.png: ${WIDTH} x ${HEIGHT}"

@@ -24,7 +24,8 @@ struct Timer;
 // control_kinds, keyed by the names widgets/web/control.cpp gives these.
 enum class Kind : int { label = 0, button = 1, spin = 2, select = 3, memo = 4, picture = 5 };
 
-// The keys a window, a field or a picture acts on. page.js repeats these numbers (dom.keys).
+// The keys a window, a field or a picture acts on. page.js repeats these numbers (dom.keys);
+// tests/web/constants_test.mjs holds the two together.
 enum class Key : int { enter = 0, escape = 1, up = 2, down = 3, left = 4, right = 5 };
 
 // What comes back from the front end. The widgets give every object they create a listener,

@@ -153,5 +153,11 @@ void frontend::set_language(const std::string&) {}
 
 void frontend::show_error(const std::string& message) {
     HWND owner = GetActiveWindow();
-    MessageBoxW(owner, widen(message).c_str(), L"Кубик Зорвана", MB_OK | MB_ICONERROR);
+    std::wstring title;
+    if (main_window != nullptr) {
+        title.resize(GetWindowTextLengthW(main_window->hwnd) + 1);
+        title.resize(
+            GetWindowTextW(main_window->hwnd, title.data(), static_cast<int>(title.size())));
+    }
+    MessageBoxW(owner, widen(message).c_str(), title.c_str(), MB_OK | MB_ICONERROR);
 }

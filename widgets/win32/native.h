@@ -70,6 +70,9 @@ struct frontend::MenuBar {
     std::vector<Command*> commands;
 };
 
+// The application's first window: its caption names the program in the error box.
+extern frontend::Window* main_window;
+
 // The window's dots per inch: its own where the system gives each window one, else the screen's.
 UINT window_dpi(HWND hwnd);
 // Widens the client rectangle by the frame, caption and menu bar of a window of that style, at the

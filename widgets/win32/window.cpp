@@ -214,6 +214,9 @@ void frontend::destroy_window(Window* window) {
         end_modal(window);
     }
     std::erase(windows(), window);
+    if (window == main_window) {
+        main_window = nullptr;
+    }
     DestroyWindow(window->hwnd);
     if (window->font != nullptr) {
         DeleteObject(window->font);
@@ -221,7 +224,11 @@ void frontend::destroy_window(Window* window) {
     delete window;
 }
 
-void frontend::set_main_window(Window*) {}
+frontend::Window* main_window = nullptr;
+
+void frontend::set_main_window(Window* window) {
+    main_window = window;
+}
 
 // An owned window stays above its owner and goes with it.
 void frontend::set_window_owner(Window* window, Window* owner) {
