@@ -59,6 +59,20 @@ export function settle(page) {
   return page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
 }
 
+// Scrambles by count turns through "Запутать" and its dialog, as a player types the count, and
+// waits until the dialog and any progress window are gone and the cube is drawn again.
+export async function scrambleFromMenu(page, count) {
+  const before = await page.evaluate(() => window.pictures);
+  await page.evaluate(() => document.querySelectorAll('.menu button')[0].click());
+  await settle(page);
+  await page.$eval('.form.modal .spin input', (i) => i.select());
+  await page.keyboard.type(String(count));
+  await page.keyboard.press('Enter');
+  await page.waitForFunction((before) => window.pictures > before &&
+    document.querySelectorAll('.form.modal').length === 0, {timeout: 60000}, before);
+  await settle(page);
+}
+
 // The canvas's pixels as R, G, B, A bytes, with its size.
 export async function canvasPixels(page) {
   const {width, height, data} = await page.$eval('canvas', (canvas) => {

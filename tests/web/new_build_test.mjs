@@ -7,7 +7,7 @@ import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {canvasPixels, checks, launch, nativePicture, serve, settle, watchPictures} from './browser.mjs';
+import {canvasPixels, checks, launch, nativePicture, scrambleFromMenu, serve, settle, watchPictures} from './browser.mjs';
 
 const [built, tool] = process.argv.slice(2);
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-new-build-test-'));
@@ -70,15 +70,7 @@ await run(async () => {
 
   // The first page scrambles long: its helpers start now.
   await page.bringToFront();
-  const before = await page.evaluate(() => window.pictures);
-  await page.evaluate(() => document.querySelectorAll('.menu button')[0].click());
-  await settle(page);
-  await page.$eval('.form.modal .spin input', (i) => i.select());
-  await page.keyboard.type('10000000');
-  await page.keyboard.press('Enter');
-  await page.waitForFunction((before) => window.pictures > before &&
-    document.querySelectorAll('.form.modal').length === 0, {timeout: 60000}, before);
-  await settle(page);
+  await scrambleFromMenu(page, 10000000);
   const helpers = page.workers().filter((w) => w.url().endsWith('/turn_worker.js'));
   const builds = await Promise.all(helpers.map((w) => w.evaluate(() => typeof newBuild === 'undefined' ? 'its own' : 'the new')));
   const answers = await Promise.all(helpers.map((w) => w.evaluate(() => answered)));

@@ -10,7 +10,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {canvasPixels, checks, launch, nativePicture, serve, settle, watchPictures} from './browser.mjs';
+import {canvasPixels, checks, launch, nativePicture, scrambleFromMenu, serve, settle, watchPictures} from './browser.mjs';
 
 const [site, tool] = process.argv.slice(2);
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-scramble-test-'));
@@ -149,15 +149,7 @@ await run(async () => {
     const alone = await open(helper);
     const ops = [['seed', seed]];
     for (let k = 0; k < 2; k++) {
-      const before = await alone.evaluate(() => window.pictures);
-      await alone.evaluate(() => document.querySelectorAll('.menu button')[0].click());
-      await settle(alone);
-      await alone.$eval('.form.modal .spin input', (i) => i.select());
-      await alone.keyboard.type('10000000');
-      await alone.keyboard.press('Enter');
-      await alone.waitForFunction((before) => window.pictures > before &&
-        document.querySelectorAll('.form.modal').length === 0, {timeout: 60000}, before);
-      await settle(alone);
+      await scrambleFromMenu(alone, 10000000);
       ops.push(['scramble', 10000000]);
       check((await canvasPixels(alone)).pixels.equals(native(width, height, ops)),
             `with ${helper}, ${10 * (k + 1)} million turns leave the desktop's cube`);
