@@ -278,7 +278,8 @@ void frontend::destroy_command(Command* command) {
 }
 
 frontend::Timer* frontend::start_timer(int milliseconds, Listener* listener) {
-    headless::record().timers.push_back(new Timer{listener, milliseconds});
+    headless::record().timers.push_back(
+        new Timer{listener, milliseconds, headless::record().clock + milliseconds});
     return headless::record().timers.back();
 }
 

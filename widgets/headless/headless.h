@@ -71,6 +71,8 @@ struct frontend::Command {
 struct frontend::Timer {
     Listener* listener;
     int interval;
+    // When the next interval elapses, on the clock of headless::elapse.
+    long long due = 0;
 };
 
 namespace headless {
@@ -110,9 +112,13 @@ bool press(frontend::Control* field, frontend::Key key);
 // An arrow key with the modifier keys held, to the window's control that has the keyboard focus:
 // refused unless that is a picture.
 bool key_down(frontend::Window* window, frontend::Key key, TShiftState shift);
-// A button going down at one point of a picture and up at another, in device pixels.
+// A button going down at one point of a picture and up at another, in device pixels, with the
+// modifier keys of keys held.
 bool drag(frontend::Control* picture, TMouseButton button, int from_x, int from_y, int to_x,
-          int to_y);
+          int to_y, TShiftState keys = 0);
+// Tab, or Shift+Tab with backwards: the focus moves to the next control of the window's tab order
+// that takes input, around from the last to the first.
+bool tab(frontend::Window* window, bool backwards);
 // The close box.
 bool close(frontend::Window* window);
 // The player resizes the window; the client area gets the size.
@@ -121,5 +127,9 @@ void resize(frontend::Window* window, int width, int height);
 void move_to_scale(frontend::Control* picture, double scale);
 // One elapsed interval of every running timer; how many ticked.
 int tick();
+// Time passing: every timer ticks as each of its intervals elapses, in the order they elapse.
+void elapse(int milliseconds);
+// The clock elapse moves, in milliseconds since the program started.
+long long clock();
 
 } // namespace headless

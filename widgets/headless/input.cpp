@@ -1,6 +1,7 @@
 // The input a test gives, delivered to the listeners as a toolkit delivers a player's.
 
 #include <algorithm>
+#include <cstddef>
 
 #include "widgets/headless/record.h"
 
@@ -125,7 +126,7 @@ bool headless::key_down(Window* window, frontend::Key key, TShiftState shift) {
 }
 
 bool headless::drag(Control* picture, TMouseButton button, int from_x, int from_y, int to_x,
-                    int to_y) {
+                    int to_y, TShiftState keys) {
     if (picture->kind != frontend::Kind::picture || !takes_input(picture)) {
         return false;
     }
@@ -133,9 +134,27 @@ bool headless::drag(Control* picture, TMouseButton button, int from_x, int from_
                              : button == mbRight  ? TShiftState{ssRight}
                              : button == mbMiddle ? TShiftState{ssMiddle}
                                                   : TShiftState{0};
-    picture->listener->MouseDown(button, held, from_x, from_y);
-    picture->listener->MouseUp(button, 0, to_x, to_y);
+    picture->listener->MouseDown(button, held | keys, from_x, from_y);
+    picture->listener->MouseUp(button, keys, to_x, to_y);
     return true;
+}
+
+bool headless::tab(Window* window, bool backwards) {
+    const std::vector<Control*>& order = window->tab_order;
+    if (!takes_input(window) || order.empty()) {
+        return false;
+    }
+    const auto at = std::ranges::find(order, window->focus);
+    const auto count = static_cast<std::ptrdiff_t>(order.size());
+    std::ptrdiff_t index = at == order.end() ? (backwards ? 0 : count - 1) : at - order.begin();
+    for (std::ptrdiff_t step = 0; step < count; ++step) {
+        index = (index + (backwards ? count - 1 : 1)) % count;
+        if (takes_input(order[static_cast<std::size_t>(index)])) {
+            move_focus(window, order[static_cast<std::size_t>(index)]);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool headless::close(Window* window) {
@@ -168,4 +187,26 @@ int headless::tick() {
         }
     }
     return ticked;
+}
+
+void headless::elapse(int milliseconds) {
+    const long long end = record().clock + milliseconds;
+    for (;;) {
+        const auto& running = record().timers;
+        const auto next = std::ranges::min_element(
+            running,
+            [](const frontend::Timer* a, const frontend::Timer* b) { return a->due < b->due; });
+        if (next == running.end() || (*next)->due > end) {
+            break;
+        }
+        frontend::Timer* timer = *next;
+        record().clock = timer->due;
+        timer->due += std::max(timer->interval, 1);
+        timer->listener->Tick();
+    }
+    record().clock = end;
+}
+
+long long headless::clock() {
+    return record().clock;
 }

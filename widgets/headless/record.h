@@ -19,6 +19,7 @@ struct Record {
     std::vector<std::string> preferred_languages;
     std::string language;
     std::function<int(const frontend::Control*, const std::string&)> text_width;
+    long long clock = 0;
 };
 
 Record& record();
