@@ -13,8 +13,8 @@
 #include "app/unit2.h"
 #include "app/unit3.h"
 #include "app/unit4.h"
+#include "support/qt_access.h"
 #include "widgets/application.h"
-#include "widgets/qt/native.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
