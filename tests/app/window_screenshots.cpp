@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
-    TApplication application(argc, argv);
+    TApplication application(argc, argv, program_identity());
     create_windows();
     Application->CreateForm(Form2);
     Application->CreateForm(Form3);

@@ -35,7 +35,7 @@ void centre_on_screen(Window* window) {
 // The control whose widget is, or holds, the focus widget.
 frontend::Control* control_of(QWidget* widget) {
     for (; widget != nullptr; widget = widget->parentWidget()) {
-        const QVariant control = widget->property("cube_control");
+        const QVariant control = widget->property("frontend_control");
         if (control.isValid()) {
             return static_cast<frontend::Control*>(control.value<void*>());
         }

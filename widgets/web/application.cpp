@@ -7,7 +7,7 @@
 #include "widgets/web/dom.h"
 #include "widgets/web/native.h"
 
-void frontend::start(int&, char**) {}
+void frontend::start(int&, char**, const Identity&) {}
 
 void frontend::stop() {}
 

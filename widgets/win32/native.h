@@ -89,11 +89,11 @@ void refresh_fonts(frontend::Window* window);
 frontend::Control* control_of(HWND hwnd);
 frontend::Window* window_of(HWND hwnd);
 
-// The window classes, registered at start.
-void register_window_class(HINSTANCE instance);
-void register_picture_class(HINSTANCE instance);
-extern const wchar_t* const window_class_name;
-extern const wchar_t* const picture_class_name;
+// The window classes, registered at start under the names the application's identity gives.
+void register_window_class(HINSTANCE instance, const std::wstring& name);
+void register_picture_class(HINSTANCE instance, const std::wstring& name);
+extern std::wstring window_class_name;
+extern std::wstring picture_class_name;
 
 // Menu commands by their identifier.
 frontend::Command* command_by_id(UINT id);

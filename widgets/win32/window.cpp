@@ -8,7 +8,7 @@
 
 using frontend::Window;
 
-const wchar_t* const window_class_name = L"ZorvanCubeWindow";
+std::wstring window_class_name;
 
 namespace {
 
@@ -152,7 +152,8 @@ void fit_frame(Window* window, int width, int height) {
 
 } // namespace
 
-void register_window_class(HINSTANCE instance) {
+void register_window_class(HINSTANCE instance, const std::wstring& name) {
+    window_class_name = name;
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof window_class;
     window_class.lpfnWndProc = window_procedure;
@@ -161,7 +162,7 @@ void register_window_class(HINSTANCE instance) {
     window_class.hIconSm = window_class.hIcon;
     window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
     window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    window_class.lpszClassName = window_class_name;
+    window_class.lpszClassName = window_class_name.c_str();
     RegisterClassExW(&window_class);
 }
 
@@ -201,9 +202,9 @@ void refresh_fonts(Window* window) {
 Window* frontend::create_window(Listener* listener) {
     auto* window = new Window;
     window->listener = listener;
-    window->hwnd =
-        CreateWindowExW(0, window_class_name, L"", sizeable_style, CW_USEDEFAULT, CW_USEDEFAULT,
-                        400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    window->hwnd = CreateWindowExW(0, window_class_name.c_str(), L"", sizeable_style, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, 400, 300, nullptr, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
     windows().push_back(window);
     refresh_fonts(window);
     return window;
