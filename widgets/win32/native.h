@@ -25,9 +25,10 @@ struct frontend::Window {
     std::vector<Control*> tab_order;
     Control* default_button = nullptr;
     Control* cancel_button = nullptr;
-    // Until the window asks for its own, the face and size that the program's windows use.
-    std::wstring font_name = L"MS Sans Serif";
-    int font_pixels = 11;
+    // The face and height in the window's units that its controls take: the system's default
+    // font for windows until the window asks for its own (set_window_font).
+    std::wstring font_name;
+    int font_pixels = 0;
     HFONT font = nullptr;
     bool fixed_size = false;
     bool owned = false;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "widgets/win32/native.h"
 
@@ -25,6 +26,18 @@ DWORD style_of(const Window* window) {
 std::vector<Window*>& windows() {
     static std::vector<Window*> all;
     return all;
+}
+
+// The system's default font for its windows' controls, its height turned into the window's units
+// (pixels at 96 dots per inch) from the screen's.
+void take_system_font(Window* window) {
+    LOGFONTW font{};
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    window->font_name = font.lfFaceName;
+    window->font_pixels = MulDiv(std::abs(static_cast<int>(font.lfHeight)), 96, dpi > 0 ? dpi : 96);
 }
 
 void centre_on_screen(Window* window) {
@@ -206,6 +219,7 @@ Window* frontend::create_window(Listener* listener) {
                                    CW_USEDEFAULT, 400, 300, nullptr, nullptr,
                                    GetModuleHandleW(nullptr), nullptr);
     windows().push_back(window);
+    take_system_font(window);
     refresh_fonts(window);
     return window;
 }
