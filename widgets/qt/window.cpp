@@ -147,8 +147,9 @@ void frontend::set_screen_centre(Window* window) {
     window->centre = true;
 }
 
-// The windows were laid out for a narrow sans-serif face; where it is missing, narrow faces of
-// similar width keep the texts inside their controls.
+// Windows' narrow dialog face, which a window may ask for by name, is missing on Linux: faces of
+// similar width stand in, so that texts measured for it stay inside their controls. Faces the
+// toolkit finds keep their own names.
 void frontend::set_window_font(Window* window, const std::string& name, int pixels) {
     static const bool substituted = [] {
         QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans",
