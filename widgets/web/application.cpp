@@ -17,7 +17,7 @@ void frontend::run() {
     emscripten_exit_with_live_runtime();
 }
 
-// A page cannot close itself; the game simply goes on.
+// A page cannot close itself; the program simply goes on.
 void frontend::quit() {}
 
 // The browser handles its events only when the program gives control back: this call is

@@ -6,7 +6,7 @@ namespace {
 
 bool quitting = false;
 
-// Enter, Esc and Tab act on the window as a whole: the game decides what Enter and Esc do, and
+// Enter, Esc and Tab act on the window as a whole: the program decides what Enter and Esc do, and
 // Tab walks the window's tab order. A drop-down list that is open keeps its own keys.
 bool window_key(const MSG& message) {
     if (message.message != WM_KEYDOWN) {

@@ -10,7 +10,7 @@ using frontend::Kind;
 
 namespace {
 
-// The spin edit's field hands Up and Down to the game, which steps the number.
+// The spin edit's field hands Up and Down to the program, which steps the number.
 LRESULT CALLBACK field_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                  DWORD_PTR data) {
     if (message == WM_KEYDOWN && (wparam == VK_UP || wparam == VK_DOWN)) {

@@ -1,4 +1,4 @@
-// The picture: a window class of its own that shows the game's pixels as they are, at device
+// The picture: a window class of its own that shows the program's pixels as they are, at device
 // pixels, reports the mouse buttons at device pixels, and the arrow keys while it has the focus.
 
 #include "widgets/win32/native.h"

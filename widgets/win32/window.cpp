@@ -90,7 +90,7 @@ LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM
         command(window, wparam, lparam);
         return 0;
     case WM_NOTIFY: {
-        // The spin edit's arrows step the number through the game, not by themselves.
+        // The spin edit's arrows step the number through the program, not by themselves.
         const auto* header = reinterpret_cast<const NMHDR*>(lparam);
         if (header->code == UDN_DELTAPOS) {
             for (frontend::Control* control : window->controls) {
