@@ -21,7 +21,7 @@ QWidget* make_widget(QWidget* parent, Kind kind, frontend::Listener* listener) {
     case Kind::label:
         return new QLabel(parent);
     case Kind::button: {
-        auto* button = new QPushButton(parent);
+        auto* button = new ButtonWidget(parent);
         QObject::connect(button, &QPushButton::clicked, [listener] { listener->Click(); });
         return button;
     }

@@ -57,6 +57,14 @@ TShiftState shift_of(const QMouseEvent& event) {
 
 } // namespace
 
+void ButtonWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 SpinWidget::SpinWidget(frontend::Listener* listener, QWidget* parent)
     : QAbstractSpinBox(parent), listener_(listener) {
     setKeyboardTracking(false);

@@ -1,12 +1,23 @@
 #pragma once
-// The toolkit widgets of the two kinds of control that need more than Qt's own: the number field
-// and the picture.
+// The toolkit widgets of the kinds of control that need more than Qt's own: the button, the number
+// field and the picture.
 
 #include <QAbstractSpinBox>
+#include <QPushButton>
 #include <QWidget>
 #include <cstdint>
 
 #include "widgets/frontend.h"
+
+// Qt's push button, which leaves Enter to its window as every key that is not its own: the
+// widgets decide which button Enter presses.
+class ButtonWidget : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
 
 // Qt's spin box for its buttons and keys; the text is free and the rules are the listener's.
 class SpinWidget : public QAbstractSpinBox {
