@@ -97,7 +97,7 @@ void SpinWidget::focusOutEvent(QFocusEvent* event) {
 }
 
 PictureWidget::PictureWidget(frontend::Listener* listener, QWidget* parent)
-    : QWidget(parent), listener_(listener) {
+    : QWidget(parent), listener_(listener), painted_ratio_(devicePixelRatioF()) {
     setFocusPolicy(Qt::StrongFocus);
 }
 

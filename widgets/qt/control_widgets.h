@@ -59,6 +59,7 @@ private:
     const std::uint32_t* pixels_ = nullptr;
     int width_ = 0;
     int height_ = 0;
-    // The device pixel ratio of the latest paint; 0 before the first.
-    qreal painted_ratio_ = 0;
+    // The device pixel ratio of the latest paint, or, before the first, of the screen the picture
+    // was made on, which its listener read.
+    qreal painted_ratio_;
 };
