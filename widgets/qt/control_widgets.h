@@ -55,6 +55,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QPoint DevicePixelOf(const QMouseEvent& event) const;
+
     frontend::Listener* listener_;
     const std::uint32_t* pixels_ = nullptr;
     int width_ = 0;
