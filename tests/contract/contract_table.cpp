@@ -169,6 +169,7 @@ TEST(Windows, AFixedSizeWindowKeepsItsSizeAndAnotherTakesThePlayersSize) {
     frontend::set_fixed_size(fixed.native, true);
     fixed.show();
     EXPECT_FALSE(driver().resizable(fixed.native));
+    EXPECT_EQ(driver().client_size(fixed.native), (Size{277, 81}));
 
     // The main window: in a browser, the page's window, which the viewport sizes.
     Window sizeable(320, 200);
@@ -460,6 +461,7 @@ TEST(Keys, EscInAWindowWithoutACancelButtonIsOnlyReported) {
     driver().key(Stroke::enter);
     EXPECT_TRUE(wait_for(window.events, "key enter on a control"));
     EXPECT_FALSE(button.events.saw("click"));
+    EXPECT_TRUE(driver().shown(window.native));
 }
 
 TEST(Keys, UpAndDownInAFieldStepItsValue) {
