@@ -649,7 +649,9 @@ TEST(Pictures, AMoveToAnotherScaleIsReported) {
     Control picture(window, Kind::picture, {0, 0, 120, 80});
     window.show();
     if (!driver().move_to_scale(window.native, 2)) {
-        // One scale for the whole session: no picture ever changes its scale.
+        // One scale for the whole session: no picture ever changes its scale. (Qt's move between
+        // screens of two scales is tested on two offscreen screens, in
+        // tests/interact/screen_change_qtest.cpp.)
         EXPECT_FALSE(picture.events.saw("scale")) << driver().name();
         return;
     }
