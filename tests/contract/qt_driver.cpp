@@ -7,12 +7,11 @@
 // The scale is the session's, QT_SCALE_FACTOR.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -29,7 +28,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
-#include <memory>
 #include <stdexcept>
 
 #include "contract/driver.h"
