@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
@@ -366,6 +367,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     frontend::start(argc, argv);
+    // The rows at scale two check it only where the session really has it.
+    const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                             ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                             : 1.0;
+    if (QGuiApplication::primaryScreen()->devicePixelRatio() != scale) {
+        std::cerr << "The session's scale is not QT_SCALE_FACTOR's\n";
+        return 1;
+    }
     const int result = RUN_ALL_TESTS();
     frontend::stop();
     XCloseDisplay(x_display);
