@@ -254,9 +254,10 @@ public:
     Size client_size(const Window* window) override {
         return {window->client->width(), window->client->height()};
     }
+    // On the screen: Qt has it exposed. A hidden window is taken as gone once Qt has heard from
+    // the X server that it is unmapped, not as soon as it asked.
     bool shown(const Window* window) override {
-        return window->isVisible() && window->windowHandle() != nullptr &&
-               window->windowHandle()->isExposed();
+        return window->windowHandle() != nullptr && window->windowHandle()->isExposed();
     }
     // As the window manager reads the size hints.
     bool resizable(const Window* window) override {
@@ -309,7 +310,15 @@ public:
                control->widget->isVisible();
     }
     bool enabled(const Control* control) override { return control->widget->isEnabled(); }
-    bool has_focus(const Control* control) override { return control->widget->hasFocus(); }
+    // The window has the keyboard focus from the X server, and the control is its focus. (With no
+    // window manager, Qt may leave its active window unset when a window is shown again, though the
+    // window has the focus and keys reach the control.)
+    bool has_focus(const Control* control) override {
+        const QWidget* widget = control->widget;
+        return widget->hasFocus() ||
+               (widget->window()->focusWidget() == widget &&
+                QGuiApplication::focusWindow() == widget->window()->windowHandle());
+    }
     std::vector<std::string> items(const Control* list) override {
         const auto* box = static_cast<const QComboBox*>(list->widget);
         std::vector<std::string> items;
