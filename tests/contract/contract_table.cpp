@@ -74,7 +74,7 @@ struct Events final : frontend::Listener {
         seen.push_back("arrow " + key_name(key) + " " + std::to_string(shift));
     }
 
-    long count(const std::string& what) const { return std::ranges::count(seen, what); }
+    long count(const std::string& what) const { return std::count(seen.begin(), seen.end(), what); }
     bool saw(const std::string& what) const { return count(what) > 0; }
 };
 
@@ -444,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Ending{"click on cancel", mrCancel}, Ending{"close box", mrCancel}),
     [](const testing::TestParamInfo<Ending>& info) {
         std::string name = info.param.way;
-        std::ranges::replace(name, ' ', '_');
+        std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
 
@@ -601,8 +601,9 @@ TEST(Pictures, ThePixelsPresentedAreThePixelsShownAtScaleOneAndTwo) {
             return seen == pixels;
         })) << driver().name()
             << " at scale " << shown_scale << ": "
-            << std::ranges::mismatch(seen, pixels).in1 - seen.begin() << " pixels match of "
-            << pixels.size();
+            << std::mismatch(seen.begin(), seen.end(), pixels.begin(), pixels.end()).first -
+                   seen.begin()
+            << " pixels match of " << pixels.size();
     }
 }
 
