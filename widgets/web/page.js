@@ -305,15 +305,22 @@ mergeInto(LibraryManager.library, {
       dom.fitAll();
     };
     window.addEventListener('resize', resized);
+    var query = null;
+    var changed = function () {
+      query.removeEventListener('change', changed);
+      resized();
+      watch();
+    };
     var watch = function () {
-      var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
-      query.addEventListener('change', function once() {
-        query.removeEventListener('change', once);
-        resized();
-        watch();
-      });
+      query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+      query.addEventListener('change', changed);
     };
     watch();
+    // Once the window is gone, its listener hears nothing more.
+    form.unpage = function () {
+      window.removeEventListener('resize', resized);
+      query.removeEventListener('change', changed);
+    };
     document.title = form.caption.textContent;
   },
 
@@ -387,6 +394,7 @@ mergeInto(LibraryManager.library, {
   dom_form_destroy: function (h) {
     var form = dom.els[h];
     dom.unmodal(form);
+    if (form.unpage) form.unpage();
     form.remove();
     dom.els[h] = null;
   },
