@@ -171,6 +171,34 @@ mergeInto(LibraryManager.library, {
         return { el: el, field: el };
       },
     },
+    // The form's tab stops in the order Tab takes them: the tab order's (positive tab indexes),
+    // then the others in the page's order, as the browser takes them.
+    tabStops: function (form) {
+      var stops = Array.prototype.slice.call(form.querySelectorAll('button, input, select, textarea, canvas'))
+        .filter(function (el) {
+          return el.tabIndex >= 0 && !el.disabled && el.getClientRects().length > 0 &&
+            getComputedStyle(el).visibility !== 'hidden';
+        });
+      var positive = stops.filter(function (el) {
+        return el.tabIndex > 0;
+      }).sort(function (a, b) {
+        return a.tabIndex - b.tabIndex;
+      });
+      return positive.concat(stops.filter(function (el) {
+        return el.tabIndex === 0;
+      }));
+    },
+    // Tab and Shift+Tab go round a window's tab order without leaving the window, as on a
+    // desktop; a dialog keeps the keyboard inside it.
+    tabRound: function (form, e) {
+      var stops = dom.tabStops(form);
+      if (stops.length === 0) return;
+      e.preventDefault();
+      var at = stops.indexOf(document.activeElement);
+      var step = e.shiftKey ? stops.length - 1 : 1;
+      var next = at < 0 ? (e.shiftKey ? stops.length - 1 : 0) : (at + step) % stops.length;
+      stops[next].focus();
+    },
     // The control (its C++ address) that holds the keyboard focus in the form, or 0.
     focused: function (form) {
       for (var el = document.activeElement; el && el !== form; el = el.parentNode) {
@@ -279,6 +307,10 @@ mergeInto(LibraryManager.library, {
     form.setAttribute('role', 'dialog');
     // Enter on a button is the button's own click.
     form.addEventListener('keydown', function (e) {
+      if (e.key === 'Tab' && !form.page && !e.altKey && !e.ctrlKey && !e.metaKey) {
+        dom.tabRound(form, e);
+        return;
+      }
       var key = e.key === 'Escape' ? dom.keys.escape : e.key === 'Enter' ? dom.keys.enter : -1;
       if (key < 0 || (key === dom.keys.enter && e.target.tagName === 'BUTTON')) return;
       e.preventDefault();
