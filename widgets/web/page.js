@@ -305,14 +305,16 @@ mergeInto(LibraryManager.library, {
     form.listener = listener;
     // A window over the page is a dialog, named by its caption.
     form.setAttribute('role', 'dialog');
-    // Enter on a button is the button's own click.
+    // Enter and Esc go to the window with the focused control, Enter on a button too, as on a
+    // desktop: the window presses that button. The buttons that are no control of the window (a
+    // menu command, the close box, a field's arrows) take Enter as their own click.
     form.addEventListener('keydown', function (e) {
       if (e.key === 'Tab' && !form.page && !e.altKey && !e.ctrlKey && !e.metaKey) {
         dom.tabRound(form, e);
         return;
       }
       var key = e.key === 'Escape' ? dom.keys.escape : e.key === 'Enter' ? dom.keys.enter : -1;
-      if (key < 0 || (key === dom.keys.enter && e.target.tagName === 'BUTTON')) return;
+      if (key < 0 || (key === dom.keys.enter && e.target.tagName === 'BUTTON' && !e.target.control)) return;
       e.preventDefault();
       if (dom.takes(form)) _web_key(listener, key, dom.focused(form));
     });
