@@ -512,8 +512,13 @@ mergeInto(LibraryManager.library, {
     dom.els[h].classList.add('default');
   },
   dom_select_add__deps: ['$dom'],
+  // A list that has nothing selected keeps nothing selected: the browser would select its first
+  // item.
   dom_select_add: function (h, s) {
-    dom.els[h].add(new Option(UTF8ToString(s)));
+    var el = dom.els[h];
+    var none = el.selectedIndex < 0;
+    el.add(new Option(UTF8ToString(s)));
+    if (none) el.selectedIndex = -1;
   },
   dom_select_index__deps: ['$dom'],
   dom_select_index: function (h) {
