@@ -14,6 +14,7 @@
 
 extern "C" {
 void contract_start();
+char* contract_filter();
 int contract_finish(int status);
 int contract_pause();
 int contract_click(int element);
@@ -200,6 +201,7 @@ contract::Driver& contract::driver() {
 // The result goes to the runner, which the page's console has GoogleTest's report for.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    GTEST_FLAG_SET(filter, taken(contract_filter()));
     frontend::start(argc, argv);
     contract_start();
     testing::UnitTest::GetInstance()->listeners().Append(new FreshWindow);

@@ -62,6 +62,11 @@ mergeInto(LibraryManager.library, {
       return takes(el) || (contract.waiting !== 0 && Asyncify.currData === contract.waiting);
     };
   },
+  // The rows to run, as GoogleTest's filter: the page address's fragment, or every row.
+  contract_filter__deps: ['$contract'],
+  contract_filter: function () {
+    return dom.str(decodeURIComponent(location.hash.slice(1)) || '*');
+  },
   contract_finish__deps: ['$contract'],
   contract_finish: function (status) {
     return contract.suspend(function () {

@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {launch, serve} from '../../web/browser.mjs';
 
-const [folder] = process.argv.slice(2);
+const [folder, filter = ''] = process.argv.slice(2);
 // The page's styles for the front end's elements, as the site's page has them.
 const site = fs.readFileSync(path.join('web', 'index.html'), 'utf8');
 const styles = site.match(/<style>[\s\S]*?<\/style>/g) || [];
@@ -80,7 +80,11 @@ try {
       Object.assign(viewport, opened);
       await page.setViewport(viewport);
       break;
+    // The browser's window keeps its size in device pixels on the other screen, as a window
+    // moved to another screen of a desktop does: its viewport has another size in CSS pixels.
     case 'scale':
+      viewport.width = Math.round((viewport.width * viewport.deviceScaleFactor) / request.scale);
+      viewport.height = Math.round((viewport.height * viewport.deviceScaleFactor) / request.scale);
       viewport.deviceScaleFactor = request.scale;
       await page.setViewport(viewport);
       break;
@@ -89,7 +93,7 @@ try {
     }
   });
   const finished = new Promise((resolve) => page.exposeFunction('contractFinished', resolve));
-  await page.goto(url + 'table.html');
+  await page.goto(url + 'table.html' + (filter ? '#' + encodeURIComponent(filter) : ''));
   const result = await Promise.race([finished, new Promise((resolve) => {
     const watch = setInterval(() => {
       if (errors.length > 0) {
