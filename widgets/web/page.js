@@ -63,6 +63,39 @@ mergeInto(LibraryManager.library, {
     ratio: function (form) {
       return form.page ? window.devicePixelRatio || 1 : 1;
     },
+    // Device pixels per unit of a picture's bounds: the page's units are device pixels already,
+    // those of a window over it CSS pixels.
+    scale: function (form) {
+      return form.page ? 1 : window.devicePixelRatio || 1;
+    },
+    // The canvas holds the device pixels of the picture's bounds; a part-covered one counts.
+    // The picture's scale is the one its canvas was last fitted at, until it is told of another.
+    fitCanvas: function (el) {
+      var s = (el.fitted = dom.scale(el.owner));
+      el.width = Math.ceil(el.units.width * s - 1e-6);
+      el.height = Math.ceil(el.units.height * s - 1e-6);
+    },
+    // When the browser's window moves to a screen of another pixel density, or is zoomed, the
+    // pictures of the windows over the page keep their size in units and get device pixels of
+    // another size; the page's own pictures get a resize instead.
+    watchScale: function () {
+      if (dom.scaleWatched) return;
+      dom.scaleWatched = true;
+      var watch = function () {
+        var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+        query.addEventListener('change', function once() {
+          query.removeEventListener('change', once);
+          dom.els.forEach(function (el) {
+            if (el && el.tagName === 'CANVAS' && el.units && !el.owner.page) {
+              dom.fitCanvas(el);
+              _web_scale_changed(el.listener);
+            }
+          });
+          watch();
+        });
+      };
+      watch();
+    },
     // How many windows are shown modally; the page under them takes no input while any is.
     modals: 0,
     unmodal: function (form) {
@@ -126,6 +159,8 @@ mergeInto(LibraryManager.library, {
       },
       picture: function (listener) {
         var el = document.createElement('canvas');
+        el.listener = listener;
+        dom.watchScale();
         el.addEventListener('contextmenu', function (e) {
           e.preventDefault();
         });
@@ -334,6 +369,9 @@ mergeInto(LibraryManager.library, {
     form.removeAttribute('aria-labelledby');
     form.client.style.width = form.client.style.height = '';
     form.style.display = '';
+    form.client.querySelectorAll('canvas').forEach(function (el) {
+      if (el.units) dom.fitCanvas(el);
+    });
     var resized = function () {
       _web_resized(form.listener);
       dom.fitAll();
@@ -455,8 +493,8 @@ mergeInto(LibraryManager.library, {
     var el = dom.els[h];
     var r = dom.ratio(el.owner);
     if (el.tagName === 'CANVAS') {
-      el.width = w;
-      el.height = hgt;
+      el.units = { width: w, height: hgt };
+      dom.fitCanvas(el);
     }
     el.style.left = l / r + 'px';
     el.style.top = t / r + 'px';
@@ -486,6 +524,11 @@ mergeInto(LibraryManager.library, {
     var frame = 0;
     for (var k = 0; k < sides.length; k++) frame += parseFloat(style[sides[k]]) || 0;
     return Math.ceil(context.measureText(UTF8ToString(s)).width + frame);
+  },
+  dom_control_scale__deps: ['$dom'],
+  dom_control_scale: function (h) {
+    var el = dom.els[h];
+    return el.fitted || dom.scale(el.owner);
   },
   dom_control_set_visible__deps: ['$dom'],
   dom_control_set_visible: function (h, visible) {
