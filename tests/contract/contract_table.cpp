@@ -170,18 +170,19 @@ TEST(Windows, AFixedSizeWindowKeepsItsSizeAndAnotherTakesThePlayersSize) {
     fixed.show();
     EXPECT_FALSE(driver().resizable(fixed.native));
 
-    // The main window: in a browser, the page's window, which the viewport sizes.
+    // The main window: in a browser, the page's window, which the viewport sizes. The new size
+    // is of the designed shape, which a browser's page keeps for its client area.
     Window sizeable(320, 200);
     frontend::set_main_window(sizeable.native);
     sizeable.show();
     EXPECT_TRUE(driver().resizable(sizeable.native));
-    driver().resize(sizeable.native, 420, 260);
+    driver().resize(sizeable.native, 480, 300);
     EXPECT_TRUE(wait_for(sizeable.events, "resized"));
     EXPECT_TRUE(driver().wait_until([&] {
-        return driver().client_size(sizeable.native) == Size{420, 260};
+        return driver().client_size(sizeable.native) == Size{480, 300};
     }));
-    EXPECT_EQ(frontend::client_width(sizeable.native), 420);
-    EXPECT_EQ(frontend::client_height(sizeable.native), 260);
+    EXPECT_EQ(frontend::client_width(sizeable.native), 480);
+    EXPECT_EQ(frontend::client_height(sizeable.native), 300);
 }
 
 // A desktop centres the window on the screen's work area; a browser page, which has no screen to
