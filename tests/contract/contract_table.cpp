@@ -220,8 +220,13 @@ TEST(Windows, TheCloseBoxAsksTheWindowsListener) {
 
     driver().close(other.native);
     EXPECT_TRUE(wait_for(other.events, "close"));
-    driver().close(main.native);
-    EXPECT_TRUE(wait_for(main.events, "close"));
+    if (driver().has_close_box(main.native)) {
+        driver().close(main.native);
+        EXPECT_TRUE(wait_for(main.events, "close"));
+    } else {
+        // A browser's page: only the browser closes it, and the page is not asked.
+        EXPECT_FALSE(main.events.saw("close")) << driver().name();
+    }
     EXPECT_TRUE(driver().shown(main.native));
     EXPECT_TRUE(driver().shown(other.native));
 }
