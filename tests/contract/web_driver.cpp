@@ -29,6 +29,7 @@ char* contract_caption(int form);
 void contract_client_room(int form, int* size);
 int contract_form_shown(int form);
 int contract_form_resizable(int form);
+int contract_close_box(int form);
 void contract_off_centre(int form, int* offset);
 void contract_bounds(int control, int* bounds);
 char* contract_shown_text(int control);
@@ -133,6 +134,9 @@ public:
     bool shown(const Window* window) override { return contract_form_shown(window->element) != 0; }
     bool resizable(const Window* window) override {
         return contract_form_resizable(window->element) != 0;
+    }
+    bool has_close_box(const Window* window) override {
+        return contract_close_box(window->element) != 0;
     }
     Size off_centre(const Window* window) override {
         int offset[2] = {};

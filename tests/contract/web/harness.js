@@ -157,6 +157,11 @@ mergeInto(LibraryManager.library, {
   contract_form_resizable: function (fh) {
     return contract.form(fh).classList.contains('page') ? 1 : 0;
   },
+  contract_close_box__deps: ['$contract'],
+  contract_close_box: function (fh) {
+    var box = contract.form(fh).querySelector('.close');
+    return box && contract.shown(box) && box.getClientRects().length > 0 ? 1 : 0;
+  },
   contract_off_centre__deps: ['$contract'],
   contract_off_centre: function (fh, out) {
     var at = contract.middle(contract.form(fh));
