@@ -85,8 +85,9 @@ mergeInto(LibraryManager.library, {
         var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
         query.addEventListener('change', function once() {
           query.removeEventListener('change', once);
+          // A picture made since the change already has the new scale.
           dom.els.forEach(function (el) {
-            if (el && el.tagName === 'CANVAS' && el.units && !el.owner.page) {
+            if (el && el.tagName === 'CANVAS' && el.units && el.fitted !== dom.scale(el.owner)) {
               dom.fitCanvas(el);
               _web_scale_changed(el.listener);
             }
