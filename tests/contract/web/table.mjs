@@ -9,7 +9,7 @@
 //   node tests/contract/web/table.mjs <folder of contract_table.js> [GoogleTest's --gtest_filter]
 import fs from 'node:fs';
 import path from 'node:path';
-import {launch, serve} from '../../web/browser.mjs';
+import {launch, serve, settle} from '../../web/browser.mjs';
 
 const [folder, filter = ''] = process.argv.slice(2);
 // The page's styles for the front end's elements, as the site's page has them.
@@ -76,9 +76,11 @@ try {
       viewport.height = request.height;
       await page.setViewport(viewport);
       break;
+    // What the browser tells the page of the change comes before the row.
     case 'reset':
       Object.assign(viewport, opened);
       await page.setViewport(viewport);
+      await settle(page);
       break;
     // The browser's window keeps its size in device pixels on the other screen, as a window
     // moved to another screen of a desktop does: its viewport has another size in CSS pixels.
