@@ -74,7 +74,7 @@ struct Events final : frontend::Listener {
         seen.push_back("arrow " + key_name(key) + " " + std::to_string(shift));
     }
 
-    long count(const std::string& what) const { return std::ranges::count(seen, what); }
+    long count(const std::string& what) const { return std::count(seen.begin(), seen.end(), what); }
     bool saw(const std::string& what) const { return count(what) > 0; }
 };
 
@@ -171,18 +171,19 @@ TEST(Windows, AFixedSizeWindowKeepsItsSizeAndAnotherTakesThePlayersSize) {
     EXPECT_FALSE(driver().resizable(fixed.native));
     EXPECT_EQ(driver().client_size(fixed.native), (Size{277, 81}));
 
-    // The main window: in a browser, the page's window, which the viewport sizes.
+    // The main window: in a browser, the page's window, which the viewport sizes. The new size
+    // is of the designed shape, which a browser's page keeps for its client area.
     Window sizeable(320, 200);
     frontend::set_main_window(sizeable.native);
     sizeable.show();
     EXPECT_TRUE(driver().resizable(sizeable.native));
-    driver().resize(sizeable.native, 420, 260);
+    driver().resize(sizeable.native, 480, 300);
     EXPECT_TRUE(wait_for(sizeable.events, "resized"));
     EXPECT_TRUE(driver().wait_until([&] {
-        return driver().client_size(sizeable.native) == Size{420, 260};
+        return driver().client_size(sizeable.native) == Size{480, 300};
     }));
-    EXPECT_EQ(frontend::client_width(sizeable.native), 420);
-    EXPECT_EQ(frontend::client_height(sizeable.native), 260);
+    EXPECT_EQ(frontend::client_width(sizeable.native), 480);
+    EXPECT_EQ(frontend::client_height(sizeable.native), 300);
 }
 
 // A desktop centres the window on the screen's work area; a browser page, which has no screen to
@@ -220,8 +221,13 @@ TEST(Windows, TheCloseBoxAsksTheWindowsListener) {
 
     driver().close(other.native);
     EXPECT_TRUE(wait_for(other.events, "close"));
-    driver().close(main.native);
-    EXPECT_TRUE(wait_for(main.events, "close"));
+    if (driver().has_close_box(main.native)) {
+        driver().close(main.native);
+        EXPECT_TRUE(wait_for(main.events, "close"));
+    } else {
+        // A browser's page: only the browser closes it, and the page is not asked.
+        EXPECT_FALSE(main.events.saw("close")) << driver().name();
+    }
     EXPECT_TRUE(driver().shown(main.native));
     EXPECT_TRUE(driver().shown(other.native));
 }
@@ -454,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Ending{"click on cancel", mrCancel}, Ending{"close box", mrCancel}),
     [](const testing::TestParamInfo<Ending>& info) {
         std::string name = info.param.way;
-        std::ranges::replace(name, ' ', '_');
+        std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
 
@@ -633,8 +639,9 @@ TEST(Pictures, ThePixelsPresentedAreThePixelsShownAtScaleOneAndTwo) {
             return seen == pixels;
         })) << driver().name()
             << " at scale " << shown_scale << ": "
-            << std::ranges::mismatch(seen, pixels).in1 - seen.begin() << " pixels match of "
-            << pixels.size();
+            << std::mismatch(seen.begin(), seen.end(), pixels.begin(), pixels.end()).first -
+                   seen.begin()
+            << " pixels match of " << pixels.size();
     }
 }
 

@@ -78,6 +78,9 @@ public:
     virtual bool shown(const frontend::Window* window) = 0;
     // Whether the player can change the window's size.
     virtual bool resizable(const frontend::Window* window) = 0;
+    // Whether the window has a close box of its own: a browser's page has none, the tab that
+    // holds it being the browser's.
+    virtual bool has_close_box(const frontend::Window*) { return true; }
     // The window's centre less the centre of what it is placed in, in units: the screen's work
     // area on a desktop, the page's viewport in a browser.
     virtual Size off_centre(const frontend::Window* window) = 0;

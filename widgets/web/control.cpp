@@ -109,9 +109,9 @@ void frontend::set_item_index(Control* list, int index) {
     dom_select_set_index(list->element, index);
 }
 
-// The page lays its controls out in device pixels already.
-double frontend::device_scale(const Control*) {
-    return 1;
+// The page lays its controls out in device pixels already; a window over it in CSS pixels.
+double frontend::device_scale(const Control* picture) {
+    return dom_control_scale(picture->element);
 }
 
 void frontend::present(Control* picture, const std::uint32_t* pixels, int width, int height) {

@@ -31,6 +31,8 @@ char* dom_control_text(int control);
 void dom_control_set_font(int control, int pixels);
 // The width the text needs in the control, in CSS pixels: its padding and border included.
 int dom_control_text_width(int control, const char* text);
+// Device pixels per unit of a picture's bounds.
+double dom_control_scale(int control);
 void dom_control_set_visible(int control, int visible);
 void dom_control_set_enabled(int control, int enabled);
 void dom_control_focus(int control);

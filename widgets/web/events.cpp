@@ -50,6 +50,11 @@ EMSCRIPTEN_KEEPALIVE void web_tick(Listener* listener) {
     listener->Tick();
 }
 
+// A picture of a window over the page got device pixels of another size.
+EMSCRIPTEN_KEEPALIVE void web_scale_changed(Listener* listener) {
+    listener->ScaleChanged();
+}
+
 EMSCRIPTEN_KEEPALIVE void web_focus_lost(Listener* listener) {
     listener->FocusLost();
 }

@@ -63,6 +63,40 @@ var LibraryPage = {
     ratio: function (form) {
       return form.page ? window.devicePixelRatio || 1 : 1;
     },
+    // Device pixels per unit of a picture's bounds: the page's units are device pixels already,
+    // those of a window over it CSS pixels.
+    scale: function (form) {
+      return form.page ? 1 : window.devicePixelRatio || 1;
+    },
+    // The canvas holds the device pixels of the picture's bounds; a part-covered one counts.
+    // The picture's scale is the one its canvas was last fitted at, until it is told of another.
+    fitCanvas: function (el) {
+      var s = (el.fitted = dom.scale(el.owner));
+      el.width = Math.ceil(el.units.width * s - 1e-6);
+      el.height = Math.ceil(el.units.height * s - 1e-6);
+    },
+    // When the browser's window moves to a screen of another pixel density, or is zoomed, the
+    // pictures of the windows over the page keep their size in units and get device pixels of
+    // another size; the page's own pictures get a resize instead.
+    watchScale: function () {
+      if (dom.scaleWatched) return;
+      dom.scaleWatched = true;
+      var watch = function () {
+        var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+        query.addEventListener('change', function once() {
+          query.removeEventListener('change', once);
+          // A picture made since the change already has the new scale.
+          dom.els.forEach(function (el) {
+            if (el && el.tagName === 'CANVAS' && el.units && el.fitted !== dom.scale(el.owner)) {
+              dom.fitCanvas(el);
+              _web_scale_changed(el.listener);
+            }
+          });
+          watch();
+        });
+      };
+      watch();
+    },
     // How many windows are shown modally; the page under them takes no input while any is.
     modals: 0,
     unmodal: function (form) {
@@ -126,6 +160,8 @@ var LibraryPage = {
       },
       picture: function (listener) {
         var el = document.createElement('canvas');
+        el.listener = listener;
+        dom.watchScale();
         el.addEventListener('contextmenu', function (e) {
           e.preventDefault();
         });
@@ -170,6 +206,34 @@ var LibraryPage = {
         });
         return { el: el, field: el };
       },
+    },
+    // The form's tab stops in the order Tab takes them: the tab order's (positive tab indexes),
+    // then the others in the page's order, as the browser takes them.
+    tabStops: function (form) {
+      var stops = Array.prototype.slice.call(form.querySelectorAll('button, input, select, textarea, canvas'))
+        .filter(function (el) {
+          return el.tabIndex >= 0 && !el.disabled && el.getClientRects().length > 0 &&
+            getComputedStyle(el).visibility !== 'hidden';
+        });
+      var positive = stops.filter(function (el) {
+        return el.tabIndex > 0;
+      }).sort(function (a, b) {
+        return a.tabIndex - b.tabIndex;
+      });
+      return positive.concat(stops.filter(function (el) {
+        return el.tabIndex === 0;
+      }));
+    },
+    // Tab and Shift+Tab go round a window's tab order without leaving the window, as on a
+    // desktop; a dialog keeps the keyboard inside it.
+    tabRound: function (form, e) {
+      var stops = dom.tabStops(form);
+      if (stops.length === 0) return;
+      e.preventDefault();
+      var at = stops.indexOf(document.activeElement);
+      var step = e.shiftKey ? stops.length - 1 : 1;
+      var next = at < 0 ? (e.shiftKey ? stops.length - 1 : 0) : (at + step) % stops.length;
+      stops[next].focus();
     },
     // The control (its C++ address) that holds the keyboard focus in the form, or 0.
     focused: function (form) {
@@ -276,10 +340,16 @@ var LibraryPage = {
     form.listener = listener;
     // A window over the page is a dialog, named by its caption.
     form.setAttribute('role', 'dialog');
-    // Enter on a button is the button's own click.
+    // Enter and Esc go to the window with the focused control, Enter on a button too, as on a
+    // desktop: the window presses that button. The buttons that are no control of the window (a
+    // menu command, the close box, a field's arrows) take Enter as their own click.
     form.addEventListener('keydown', function (e) {
+      if (e.key === 'Tab' && !form.page && !e.altKey && !e.ctrlKey && !e.metaKey) {
+        dom.tabRound(form, e);
+        return;
+      }
       var key = e.key === 'Escape' ? dom.keys.escape : e.key === 'Enter' ? dom.keys.enter : -1;
-      if (key < 0 || (key === dom.keys.enter && e.target.tagName === 'BUTTON')) return;
+      if (key < 0 || (key === dom.keys.enter && e.target.tagName === 'BUTTON' && !e.target.control)) return;
       e.preventDefault();
       if (dom.takes(form)) _web_key(listener, key, dom.focused(form));
     });
@@ -298,20 +368,30 @@ var LibraryPage = {
     form.removeAttribute('aria-labelledby');
     form.client.style.width = form.client.style.height = '';
     form.style.display = '';
+    form.client.querySelectorAll('canvas').forEach(function (el) {
+      if (el.units) dom.fitCanvas(el);
+    });
     var resized = function () {
       _web_resized(form.listener);
       dom.fitAll();
     };
     window.addEventListener('resize', resized);
+    var query = null;
+    var changed = function () {
+      query.removeEventListener('change', changed);
+      resized();
+      watch();
+    };
     var watch = function () {
-      var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
-      query.addEventListener('change', function once() {
-        query.removeEventListener('change', once);
-        resized();
-        watch();
-      });
+      query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+      query.addEventListener('change', changed);
     };
     watch();
+    // Once the window is gone, its listener hears nothing more.
+    form.unpage = function () {
+      window.removeEventListener('resize', resized);
+      query.removeEventListener('change', changed);
+    };
     document.title = form.caption.textContent;
   },
 
@@ -375,6 +455,7 @@ var LibraryPage = {
   dom_form_destroy: function (h) {
     var form = dom.els[h];
     dom.unmodal(form);
+    if (form.unpage) form.unpage();
     form.remove();
     dom.els[h] = null;
   },
@@ -398,8 +479,8 @@ var LibraryPage = {
     var el = dom.els[h];
     var r = dom.ratio(el.owner);
     if (el.tagName === 'CANVAS') {
-      el.width = w;
-      el.height = hgt;
+      el.units = { width: w, height: hgt };
+      dom.fitCanvas(el);
     }
     el.style.left = l / r + 'px';
     el.style.top = t / r + 'px';
@@ -427,6 +508,10 @@ var LibraryPage = {
     for (var k = 0; k < sides.length; k++) frame += parseFloat(style[sides[k]]) || 0;
     return Math.ceil(context.measureText(UTF8ToString(s)).width + frame);
   },
+  dom_control_scale: function (h) {
+    var el = dom.els[h];
+    return el.fitted || dom.scale(el.owner);
+  },
   dom_control_set_visible: function (h, visible) {
     dom.els[h].style.visibility = visible ? '' : 'hidden';
   },
@@ -445,8 +530,13 @@ var LibraryPage = {
   dom_button_set_default: function (h) {
     dom.els[h].classList.add('default');
   },
+  // A list that has nothing selected keeps nothing selected: the browser would select its first
+  // item.
   dom_select_add: function (h, s) {
-    dom.els[h].add(new Option(UTF8ToString(s)));
+    var el = dom.els[h];
+    var none = el.selectedIndex < 0;
+    el.add(new Option(UTF8ToString(s)));
+    if (none) el.selectedIndex = -1;
   },
   dom_select_index: function (h) {
     return dom.els[h].selectedIndex;
