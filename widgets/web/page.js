@@ -236,8 +236,10 @@ var LibraryPage = {
       stops[next].focus();
     },
     // The control (its C++ address) that holds the keyboard focus in the form, or 0.
+    // A hidden window's focus is where the player left it, as it will be when shown again.
     focused: function (form) {
-      for (var el = document.activeElement; el && el !== form; el = el.parentNode) {
+      var from = form.style.display === 'none' && form.kept ? form.kept : document.activeElement;
+      for (var el = from; el && el !== form; el = el.parentNode) {
         if (el.control) return form.contains(el) ? el.control : 0;
       }
       return 0;
@@ -435,11 +437,14 @@ var LibraryPage = {
     // Newest in front.
     if (!form.page) document.body.appendChild(form);
     dom.fit(form);
+    if (form.kept && form.contains(form.kept)) form.kept.focus({ preventScroll: true });
+    form.kept = null;
   },
   dom_form_hide: function (h) {
     var form = dom.els[h];
     if (form.page) return;
     var had_focus = form.contains(document.activeElement);
+    if (form.style.display !== 'none') form.kept = had_focus ? document.activeElement : null;
     form.style.display = 'none';
     dom.unmodal(form);
     // The keyboard goes back to the main window's picture, as a desktop's does.
