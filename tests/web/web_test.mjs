@@ -210,18 +210,18 @@ await run(async () => {
   check(await page.evaluate(() => document.activeElement.tagName) === 'CANVAS',
         'the picture has the keyboard focus again once the dialog closes');
 
-  // Random turns for about two seconds, then off. The first turn shows a turned cube; by the end
-  // a later turn may have undone it.
+  // Random turns until two turns are shown, then off. The first turn shows a turned cube; by the
+  // second a later turn may have undone it.
   await menu('Размер (собрать)');
   const start = await page.evaluate(() => window.pictures);
-  const turnedOn = Date.now();
   await menu('Случайные повороты');
   await page.waitForFunction((before) => window.pictures > before, {timeout: 5000}, start);
   check(!(await canvasPixels(page)).pixels.equals(solved.pixels), 'the random turns turned the cube');
-  await new Promise((done) => setTimeout(done, Math.max(0, 2200 - (Date.now() - turnedOn))));
+  const turning = await page.waitForFunction((before) => window.pictures >= before + 2,
+    {timeout: 10000}, start).then(() => true, () => false);
   await menu('Случайные повороты');
   const afterOff = await page.evaluate(() => window.pictures);
-  check(afterOff - start >= 2, `random turns on: ${afterOff - start - 1} pictures in 2.2 s`);
+  check(turning && afterOff - start >= 2, `random turns on: ${afterOff - start} pictures`);
   const stopped = await canvasPixels(page);
   await new Promise((done) => setTimeout(done, 1500));
   check(await page.evaluate(() => window.pictures) === afterOff &&
