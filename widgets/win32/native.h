@@ -34,6 +34,9 @@ struct frontend::Window {
     bool centre = false;
     bool centred = false;
     bool modal = false;
+    // The dots per inch the system last gave the window as it moved to a screen of another
+    // scale, or 0 before it has moved.
+    UINT dpi = 0;
     // The windows that this one disabled while it is modal.
     std::vector<HWND> disabled;
 };

@@ -116,6 +116,8 @@ LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM
         }
         break;
     case WM_DPICHANGED: {
+        // The new dots per inch come with the message, which the window's scale follows.
+        window->dpi = LOWORD(wparam);
         const auto* suggested = reinterpret_cast<const RECT*>(lparam);
         refresh_fonts(window);
         for (frontend::Control* control : window->controls) {
