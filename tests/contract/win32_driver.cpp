@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <stdexcept>
 
 #include "contract/driver.h"
@@ -21,15 +20,12 @@ using frontend::Control;
 using frontend::Window;
 
 // The windows' dots per inch as the system last told them: a move to a screen of another scale
-// tells a window with WM_DPICHANGED.
-std::map<HWND, UINT>& told_dpi() {
-    static std::map<HWND, UINT> dpi;
-    return dpi;
-}
+// tells a window with WM_DPICHANGED. Kept with the window, so that it goes with it.
+constexpr const wchar_t* told_dpi = L"contract_told_dpi";
 
 UINT dpi_of(HWND hwnd) {
-    const auto found = told_dpi().find(hwnd);
-    return found != told_dpi().end() ? found->second : GetDpiForWindow(hwnd);
+    const auto told = reinterpret_cast<UINT_PTR>(GetPropW(hwnd, told_dpi));
+    return told != 0 ? static_cast<UINT>(told) : GetDpiForWindow(hwnd);
 }
 
 double scale_of(HWND hwnd) {
@@ -255,9 +251,9 @@ public:
 
     void close(Window* window) override { click_at(close_box(window->hwnd)); }
 
-    // As Wine gives a window the size its frame was dragged to by the window manager: the outer
-    // size for the client size, at the window's scale, with its frame, caption and menu bar.
-    // (Wine's own drag of the frame, with the pointer, never ends its loop under Xvfb.)
+    // As Wine gives a window the size that a window manager's frame was dragged to: the outer size
+    // for the client size, at the window's scale, with its frame, caption and menu bar. (The
+    // system's own drag loop, given the pointer's press on the frame's corner, did not end here.)
     void resize(Window* window, int width, int height) override {
         HWND hwnd = window->hwnd;
         RECT frame{0, 0, static_cast<LONG>(std::lround(width * scale_of(hwnd))),
@@ -288,7 +284,7 @@ public:
         GetWindowRect(hwnd, &place);
         RECT suggested{place.left, place.top, place.left + frame.right - frame.left,
                        place.top + frame.bottom - frame.top};
-        told_dpi()[hwnd] = dpi;
+        SetPropW(hwnd, told_dpi, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(dpi)));
         SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                      reinterpret_cast<LPARAM>(&suggested));
         return true;
