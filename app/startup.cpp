@@ -12,6 +12,10 @@
 #include "widgets/frontend.h"
 #include "widgets/translation.h"
 
+frontend::Identity program_identity() {
+    return {CUBE_APP_ID, "ZorvanCube"};
+}
+
 void create_windows() {
     Application->Initialize();
     const std::string language = choose_language(frontend::preferred_languages());
@@ -27,7 +31,7 @@ int run_game(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", no_display_message);
         return 1;
     }
-    TApplication application(argc, argv);
+    TApplication application(argc, argv, program_identity());
     try {
         create_windows();
         Application->Run();

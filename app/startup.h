@@ -1,6 +1,12 @@
 #pragma once
 // The program from start to end, as main runs it.
 
+#include "widgets/frontend.h"
+
+// The names the system knows the program by: its desktop entry and icon (the build's application
+// id), and its window classes on Windows.
+frontend::Identity program_identity();
+
 // Chooses the language the system asks for (app/translate.h), then builds the main window, which
 // becomes the main form and draws the first picture as it is created. The scramble dialog and the
 // help window are built when first opened; the size-and-mode window, which no command opens, when a

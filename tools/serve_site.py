@@ -16,7 +16,7 @@ from http import HTTPStatus
 
 # What the page may run: the site's own scripts, workers and WebAssembly modules; no plugins, no
 # base address other than the page's own. The page carries the same policy in a meta element, for
-# servers that send none. Styles may be inline: the page keeps its style sheet in itself.
+# servers that send none. Styles may be inline: the page keeps its own style sheet in itself.
 CONTENT_SECURITY_POLICY = (
     "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; worker-src 'self'; "
     "style-src 'self' 'unsafe-inline'; object-src 'none'; base-uri 'none'"

@@ -15,10 +15,10 @@ ensure_web_test_modules() {
 # emcc parses JavaScript with Debian's acorn; a node that is not Debian's finds it only here.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
-# build_site <build folder>: configures the folder for the browser (every run, quick once done)
-# and builds the site into <build folder>/site.
+# build_site <build folder>: configures the folder for the browser with the web preset (every run,
+# quick once done) and builds the site into <build folder>/site.
 build_site() {
     local dir=$1
-    configure "$dir" emcmake cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=MinSizeRel
+    configure "$dir" cmake --preset web -B "$dir"
     cmake --build "$dir" -j "$(nproc)" --target site
 }

@@ -5,7 +5,7 @@
 file(GLOB_RECURSE names RELATIVE ${SITE} ${SITE}/*)
 foreach(name IN LISTS names)
   # PNG pictures are compressed already.
-  if(NOT name MATCHES "\\.(html|js|wasm|svg|webmanifest)$")
+  if(NOT name MATCHES "\\.(html|css|js|wasm|svg|webmanifest)$")
     continue()
   endif()
   execute_process(COMMAND ${GZIP} -9 -n -k -f ${SITE}/${name} COMMAND_ERROR_IS_FATAL ANY)

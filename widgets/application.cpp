@@ -5,14 +5,14 @@
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv) {
-    frontend::start(argc, argv);
+TApplication::TApplication(int& argc, char** argv, const frontend::Identity& identity) {
+    frontend::start(argc, argv, identity);
     Application = this;
 }
 
 TApplication::TApplication() {
     static int argc = 1;
-    static char name[] = "zorvan_cube";
+    static char name[] = "program";
     static char* argv[] = {name, nullptr};
     frontend::start(argc, argv);
     Application = this;

@@ -7,11 +7,14 @@
 
 #include "widgets/exception.h"
 #include "widgets/form.h"
+#include "widgets/frontend.h"
 
 class TApplication {
 public:
-    // Starts the front end: the toolkit's application unless one exists already (as in tests).
-    TApplication(int& argc, char** argv);
+    // Starts the front end: the toolkit's application unless one exists already (as in tests),
+    // known to the system by the program's identity.
+    TApplication(int& argc, char** argv, const frontend::Identity& identity = {});
+    // An application with no name of its own, for tests.
     TApplication();
     // Destroys the forms, newest first; each runs its OnDestroy while still whole.
     ~TApplication();

@@ -59,9 +59,20 @@ protected:
     ~Listener() = default;
 };
 
+// Who the program is to the system, as the application names itself: the front end has no name
+// of its own for it.
+struct Identity {
+    // The id of the program's installed desktop entry and icon, in reverse-domain form
+    // ("org.example.Program"); empty for a program that has none (a test).
+    std::string desktop_id;
+    // The start of the names the program registers with the system, in letters and digits: on
+    // Windows its window classes are <class_prefix>Window and <class_prefix>Picture.
+    std::string class_prefix;
+};
+
 // The application. start makes the toolkit's application unless one exists already (as in
-// tests); stop ends what start made.
-void start(int& argc, char** argv);
+// tests), known to the system by identity; stop ends what start made.
+void start(int& argc, char** argv, const Identity& identity = {});
 void stop();
 // Runs the event loop until quit.
 void run();

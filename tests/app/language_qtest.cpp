@@ -13,8 +13,8 @@
 #include "app/translate.h"
 #include "app/unit1.h"
 #include "app/unit3.h"
+#include "support/qt_access.h"
 #include "widgets/application.h"
-#include "widgets/qt/native.h"
 
 class LanguageTest : public QObject {
     Q_OBJECT

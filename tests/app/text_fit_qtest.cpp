@@ -19,8 +19,8 @@
 #include "app/unit2.h"
 #include "app/unit3.h"
 #include "app/unit4.h"
+#include "support/qt_access.h"
 #include "widgets/application.h"
-#include "widgets/qt/native.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "app/unit2.h"
 #include "app/unit3.h"
 #include "app/unit4.h"
+#include "support/qt_access.h"
 #include "widgets/application.h"
-#include "widgets/qt/native.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
-    TApplication application(argc, argv);
+    TApplication application(argc, argv, program_identity());
     create_windows();
     Application->CreateForm(Form2);
     Application->CreateForm(Form3);

@@ -376,6 +376,13 @@ TEST(Focus, TheFirstInTheTabOrderHasItAndTabGoesRoundTheOrder) {
     EXPECT_TRUE(driver().wait_until([&] { return focused(dialog.se); }));
     driver().key(Stroke::tab, ssShift);
     EXPECT_TRUE(driver().wait_until([&] { return focused(dialog.cancel); }));
+
+    // Shown again, the window keeps the focus where the player left it.
+    frontend::hide_window(dialog.Native());
+    ASSERT_TRUE(driver().wait_until([&] { return !driver().shown(dialog.Native()); }));
+    dialog.Show();
+    ASSERT_TRUE(driver().wait_until([&] { return driver().shown(dialog.Native()); }));
+    EXPECT_TRUE(driver().wait_until([&] { return focused(dialog.cancel); }));
 }
 
 TEST(Focus, AFieldLeftIsToldAndLimitsItsValue) {
@@ -432,6 +439,8 @@ TEST_P(Endings, EnterAndEscPressTheDefaultAndCancelButtons) {
     }
     EXPECT_TRUE(driver().wait_until([&] { return dialog.ModalResult() != mrNone; }));
     EXPECT_EQ(dialog.ModalResult(), GetParam().result) << way;
+    // The result alone leaves the window up: the caller ends the modal state.
+    EXPECT_TRUE(driver().shown(dialog.Native()));
     dialog.EndModal();
     EXPECT_TRUE(driver().wait_until([&] { return !driver().shown(dialog.Native()); }));
 }
@@ -447,6 +456,27 @@ INSTANTIATE_TEST_SUITE_P(
         std::ranges::replace(name, ' ', '_');
         return name;
     });
+
+TEST(Keys, EscInAFormWithoutACancelButtonDoesNothing) {
+    TForm form;
+    TBitBtn* button = new TBitBtn(&form);
+    button->SetBounds(8, 48, 75, 25);
+    TCSpinEdit* field = new TCSpinEdit(&form);
+    field->SetBounds(208, 16, 57, 22);
+    form.SetClientSize(277, 81);
+    form.SetTabOrder({button, field});
+    form.BeginModal();
+    ASSERT_TRUE(driver().wait_until([&] { return focused(button); }));
+    driver().key(Stroke::escape);
+    // Keys come in order: once Tab has moved the focus, Esc has been handled.
+    driver().key(Stroke::tab);
+    ASSERT_TRUE(driver().wait_until([&] { return focused(field); }));
+    EXPECT_EQ(form.ModalResult(), mrNone);
+    EXPECT_TRUE(driver().shown(form.Native()));
+    driver().close(form.Native());
+    EXPECT_TRUE(driver().wait_until([&] { return form.ModalResult() == mrCancel; }));
+    form.EndModal();
+}
 
 TEST(Keys, EscInAWindowWithoutACancelButtonIsOnlyReported) {
     Window window(277, 81);

@@ -13,9 +13,9 @@
 #include "model/cube.h"
 #include "model/thecube.h"
 #include "model/turn_phase.h"
+#include "support/qt_access.h"
 #include "view/layout.h"
 #include "widgets/application.h"
-#include "widgets/qt/native.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "model/thecube.h"
 #include "model/turn_phase.h"
 #include "raster/picture_view.h"
+#include "support/qt_access.h"
 #include "view/draw.h"
 #include "view/layout.h"
 #include "widgets/application.h"
-#include "widgets/qt/native.h"
 
 namespace {
 

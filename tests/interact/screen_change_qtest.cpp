@@ -14,10 +14,10 @@
 #include "app/unit1.h"
 #include "model/thecube.h"
 #include "raster/picture_view.h"
+#include "support/qt_access.h"
 #include "view/draw.h"
 #include "view/layout.h"
 #include "widgets/application.h"
-#include "widgets/qt/native.h"
 
 namespace {
 

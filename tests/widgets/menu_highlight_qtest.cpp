@@ -6,10 +6,10 @@
 #include <QtTest>
 #include <memory>
 
+#include "support/qt_access.h"
 #include "widgets/application.h"
 #include "widgets/form.h"
 #include "widgets/menu.h"
-#include "widgets/qt/native.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "support/qt_access.h"
 #include "widgets/application.h"
 #include "widgets/bitbtn.h"
 #include "widgets/form.h"
 #include "widgets/menu.h"
-#include "widgets/qt/native.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "support/qt_access.h"
 #include "widget_forms.h"
 #include "widgets/application.h"
 #include "widgets/bitbtn.h"
@@ -28,7 +29,6 @@
 #include "widgets/label.h"
 #include "widgets/memo.h"
 #include "widgets/menu.h"
-#include "widgets/qt/native.h"
 #include "widgets/timer.h"
 
 namespace {

@@ -72,42 +72,6 @@ INSTANTIATE_TEST_SUITE_P(Endings, ModalResult,
                                          EndingCase{Ending::enter_on_first, mrOk},
                                          EndingCase{Ending::enter_in_field, mrOk}));
 
-TEST_F(Widgets, TheModalWindowTakesTheInputAndTheOthersRefuseIt) {
-    Dialog first;
-    first.Show();
-    Dialog second;
-    second.BeginModal();
-    EXPECT_FALSE(headless::click(first.ok->Native()));
-    EXPECT_FALSE(headless::press(first.Native(), Key::enter));
-    EXPECT_EQ(first.ModalResult(), mrNone);
-    EXPECT_TRUE(headless::click(second.ok->Native()));
-    EXPECT_EQ(second.ModalResult(), mrOk);
-    // The result alone does not hide a window shown with BeginModal: EndModal does.
-    EXPECT_TRUE(second.Visible());
-    second.EndModal();
-    EXPECT_FALSE(second.Visible());
-    EXPECT_TRUE(headless::click(first.ok->Native()));
-}
-
-TEST_F(Widgets, EscDoesNothingInAWindowWithoutCancelButton) {
-    TForm form;
-    form.Show();
-    EXPECT_TRUE(headless::press(form.Native(), Key::escape));
-    EXPECT_TRUE(form.Visible());
-    EXPECT_EQ(form.ModalResult(), mrNone);
-}
-
-TEST_F(Widgets, FirstInTabOrderHasTheFocusOnceShown) {
-    Dialog d;
-    EXPECT_EQ(d.Native()->focus, nullptr);
-    d.Show();
-    EXPECT_EQ(d.Native()->focus, d.ok->Native());
-    // A later showing keeps the focus where the player left it.
-    headless::focus(d.se->Native());
-    d.Show();
-    EXPECT_EQ(d.Native()->focus, d.se->Native());
-}
-
 // The arrows reach the picture that has the focus, with the modifiers held; they reach nothing
 // while the focus is elsewhere or a modal window is above the picture's.
 TEST_F(Widgets, ArrowKeysReachTheFocusedPicture) {
@@ -127,17 +91,6 @@ TEST_F(Widgets, ArrowKeysReachTheFocusedPicture) {
     d.EndModal();
     EXPECT_TRUE(headless::key_down(f.Native(), Key::down, 0));
     EXPECT_EQ(seen.size(), 3u);
-}
-
-TEST_F(Widgets, LeavingTheFieldLimitsItsValue) {
-    Dialog d;
-    d.se->MinValue = 2;
-    d.se->MaxValue = 50;
-    d.Show();
-    headless::type(d.se->Native(), "99");
-    EXPECT_EQ(d.se->Text(), "99");
-    headless::focus(d.ok->Native());
-    EXPECT_EQ(d.se->Text(), "50");
 }
 
 TEST_F(Widgets, TimerRunsOnlyWhileEnabledWithAnInterval) {

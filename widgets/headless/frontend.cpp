@@ -42,7 +42,7 @@ void headless::move_focus(Window* window, Control* control) {
     }
 }
 
-void frontend::start(int&, char**) {
+void frontend::start(int&, char**, const Identity&) {
     headless::record().quit = false;
 }
 

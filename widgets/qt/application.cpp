@@ -20,12 +20,12 @@ std::unique_ptr<QApplication> made;
 // Fractional scale factors are taken as the screen gives them: the picture is drawn at device
 // pixels and stays sharp. Only the main window's close box ends the program, even when other
 // windows are still open.
-void frontend::start(int& argc, char** argv) {
+void frontend::start(int& argc, char** argv, const Identity& identity) {
     if (QCoreApplication::instance() == nullptr) {
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
         made = std::make_unique<QApplication>(argc, argv);
-        announce_desktop_identity();
+        announce_desktop_identity(identity.desktop_id);
     }
     QApplication::setQuitOnLastWindowClosed(false);
 }

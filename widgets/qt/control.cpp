@@ -58,7 +58,7 @@ void set_icon(Control* button, QStyle::StandardPixmap icon) {
 
 Control* frontend::create_control(Window* window, Kind kind, Listener* listener) {
     auto* control = new Control{make_widget(window->client, kind, listener), kind, listener};
-    control->widget->setProperty("cube_control", QVariant::fromValue<void*>(control));
+    control->widget->setProperty("frontend_control", QVariant::fromValue<void*>(control));
     control->widget->show();
     return control;
 }

@@ -4,10 +4,12 @@
 #include <QGuiApplication>
 #include <QIcon>
 
-// The id comes from the build, which names the installed desktop entry and icon after it.
-void announce_desktop_identity() {
-    const QString id = QStringLiteral(CUBE_APP_ID);
-    QGuiApplication::setDesktopFileName(id);
+// The installed desktop entry and icon are named after the id.
+void announce_desktop_identity(const std::string& desktop_id) {
+    const QString id = QString::fromStdString(desktop_id);
+    if (!id.isEmpty()) {
+        QGuiApplication::setDesktopFileName(id);
+    }
     // The icon theme's copy, when installed, follows the desktop's own icon theme; the copies
     // built into the program stand in when it runs uninstalled. A program without them (a test)
     // keeps the toolkit's default.
@@ -18,7 +20,7 @@ void announce_desktop_identity() {
             built_in.addFile(file, QSize(size, size));
         }
     }
-    const QIcon icon = QIcon::fromTheme(id, built_in);
+    const QIcon icon = id.isEmpty() ? built_in : QIcon::fromTheme(id, built_in);
     if (!icon.isNull()) {
         QGuiApplication::setWindowIcon(icon);
     }

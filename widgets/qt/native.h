@@ -1,17 +1,14 @@
 #pragma once
 // The desktop front end's objects behind the front-end interface, for its own sources and for the
-// tests that drive the Qt widgets. Only code built with Qt includes this header.
+// tests that drive the Qt widgets (tests/support/qt_access.h). Only code built with Qt includes
+// this header.
 
 #include <QAction>
 #include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
 
-#include "widgets/control.h"
-#include "widgets/form.h"
 #include "widgets/frontend.h"
-#include "widgets/menu.h"
-#include "widgets/timer.h"
 
 // A top-level window: the menu bar at the top and the client area below it, which holds the
 // controls. It hands the window's events to its listener.
@@ -52,23 +49,3 @@ struct frontend::Command : QAction {
 struct frontend::Timer : QTimer {
     using QTimer::QTimer;
 };
-
-inline QWidget* qt_window(const TForm* form) {
-    return form->Native();
-}
-inline QWidget* qt_client_area(const TForm* form) {
-    return form->Native()->client;
-}
-inline QWidget* qt_widget(const TControl* control) {
-    return control->Native()->widget;
-}
-inline QMenuBar* qt_menu_bar(const TMainMenu* menu) {
-    return menu->Native();
-}
-inline QAction* qt_action(const TMenuItem* item) {
-    return item->Native();
-}
-// Null while the timer is stopped.
-inline QTimer* qt_timer(const TTimer* timer) {
-    return timer->Native();
-}

@@ -8,7 +8,7 @@
 namespace {
 
 // Marks a window given an owner.
-constexpr char owned_property[] = "cube_owned_window";
+constexpr char owned_property[] = "frontend_owned_window";
 
 // Watches the owned window: its toolkit window exists by the time the show event comes, and the
 // desktop reads the owner when the window is mapped, just after.

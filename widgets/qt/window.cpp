@@ -35,7 +35,7 @@ void centre_on_screen(Window* window) {
 // The control whose widget is, or holds, the focus widget.
 frontend::Control* control_of(QWidget* widget) {
     for (; widget != nullptr; widget = widget->parentWidget()) {
-        const QVariant control = widget->property("cube_control");
+        const QVariant control = widget->property("frontend_control");
         if (control.isValid()) {
             return static_cast<frontend::Control*>(control.value<void*>());
         }
@@ -147,8 +147,9 @@ void frontend::set_screen_centre(Window* window) {
     window->centre = true;
 }
 
-// The windows were laid out for a narrow sans-serif face; where it is missing, narrow faces of
-// similar width keep the texts inside their controls.
+// Windows' narrow dialog face, which a window may ask for by name, is missing on Linux: faces of
+// similar width stand in, so that texts measured for it stay inside their controls. Faces the
+// toolkit finds keep their own names.
 void frontend::set_window_font(Window* window, const std::string& name, int pixels) {
     static const bool substituted = [] {
         QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans",

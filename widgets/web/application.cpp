@@ -7,7 +7,7 @@
 #include "widgets/web/dom.h"
 #include "widgets/web/native.h"
 
-void frontend::start(int&, char**) {}
+void frontend::start(int&, char**, const Identity&) {}
 
 void frontend::stop() {}
 
@@ -17,7 +17,7 @@ void frontend::run() {
     emscripten_exit_with_live_runtime();
 }
 
-// A page cannot close itself; the game simply goes on.
+// A page cannot close itself; the program simply goes on.
 void frontend::quit() {}
 
 // The browser handles its events only when the program gives control back: this call is

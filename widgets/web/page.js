@@ -1,7 +1,7 @@
 // The page's side of the browser front end: builds the elements the front end stands for and hands
 // the player's input to the listener each element was built with, through the exported functions
-// of events.cpp.
-mergeInto(LibraryManager.library, {
+// of events.cpp. autoAddDeps, at the end, makes $dom a dependency of every function here.
+var LibraryPage = {
   $dom__deps: ['malloc', '$Asyncify'],
   $dom: {
     els: [null],
@@ -258,7 +258,6 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  dom_form_create__deps: ['$dom'],
   dom_form_create: function (listener) {
     var form = dom.div('form', document.body);
     form.style.display = 'none';
@@ -291,7 +290,6 @@ mergeInto(LibraryManager.library, {
   },
 
   // The main window fills the browser's window and follows its size and pixel density.
-  dom_form_make_page__deps: ['$dom'],
   dom_form_make_page: function (h) {
     var form = dom.els[h];
     form.page = true;
@@ -317,13 +315,11 @@ mergeInto(LibraryManager.library, {
     document.title = form.caption.textContent;
   },
 
-  dom_form_set_caption__deps: ['$dom'],
   dom_form_set_caption: function (h, text) {
     var form = dom.els[h];
     form.caption.textContent = UTF8ToString(text);
     if (form.page) document.title = form.caption.textContent;
   },
-  dom_form_set_client_size__deps: ['$dom'],
   dom_form_set_client_size: function (h, w, hgt) {
     var form = dom.els[h];
     if (form.page) return;
@@ -331,25 +327,21 @@ mergeInto(LibraryManager.library, {
     form.client.style.height = hgt + 'px';
     dom.fit(form);
   },
-  dom_form_client_width__deps: ['$dom'],
   dom_form_client_width: function (h) {
     var form = dom.els[h];
     if (!form.page) return parseInt(form.client.style.width, 10) || 0;
     return Math.round(form.client.getBoundingClientRect().width * dom.ratio(form));
   },
-  dom_form_client_height__deps: ['$dom'],
   dom_form_client_height: function (h) {
     var form = dom.els[h];
     if (!form.page) return parseInt(form.client.style.height, 10) || 0;
     return Math.round(form.client.getBoundingClientRect().height * dom.ratio(form));
   },
-  dom_form_set_font__deps: ['$dom'],
   dom_form_set_font: function (h, name, px) {
     var form = dom.els[h];
     form.style.fontFamily = '"' + UTF8ToString(name) + '", sans-serif';
     form.style.fontSize = px + 'px';
   },
-  dom_form_show__deps: ['$dom'],
   dom_form_show: function (h, modal) {
     var form = dom.els[h];
     if (modal && !form.modal) {
@@ -364,7 +356,6 @@ mergeInto(LibraryManager.library, {
     if (!form.page) document.body.appendChild(form);
     dom.fit(form);
   },
-  dom_form_hide__deps: ['$dom'],
   dom_form_hide: function (h) {
     var form = dom.els[h];
     if (form.page) return;
@@ -375,15 +366,12 @@ mergeInto(LibraryManager.library, {
     var picture = had_focus && document.querySelector('.form.page canvas');
     if (picture) picture.focus({ preventScroll: true });
   },
-  dom_form_visible__deps: ['$dom'],
   dom_form_visible: function (h) {
     return dom.els[h].style.display !== 'none' ? 1 : 0;
   },
-  dom_form_focused__deps: ['$dom'],
   dom_form_focused: function (h) {
     return dom.focused(dom.els[h]);
   },
-  dom_form_destroy__deps: ['$dom'],
   dom_form_destroy: function (h) {
     var form = dom.els[h];
     dom.unmodal(form);
@@ -391,7 +379,6 @@ mergeInto(LibraryManager.library, {
     dom.els[h] = null;
   },
 
-  dom_control_create__deps: ['$dom'],
   dom_control_create: function (fh, kind, control, listener) {
     var form = dom.els[fh];
     var made = dom.control_kinds[UTF8ToString(kind)](listener);
@@ -403,12 +390,10 @@ mergeInto(LibraryManager.library, {
     form.client.appendChild(el);
     return dom.add(el);
   },
-  dom_control_destroy__deps: ['$dom'],
   dom_control_destroy: function (h) {
     dom.els[h].remove();
     dom.els[h] = null;
   },
-  dom_control_set_bounds__deps: ['$dom'],
   dom_control_set_bounds: function (h, l, t, w, hgt) {
     var el = dom.els[h];
     var r = dom.ratio(el.owner);
@@ -421,20 +406,17 @@ mergeInto(LibraryManager.library, {
     el.style.width = w / r + 'px';
     el.style.height = hgt / r + 'px';
   },
-  dom_control_set_text__deps: ['$dom'],
   dom_control_set_text: function (h, s) {
     var el = dom.els[h];
     var text = UTF8ToString(s);
     if (dom.editable(el)) el.field.value = text;
     else el.field.textContent = text;
   },
-  dom_control_text__deps: ['$dom'],
   dom_control_text: function (h) {
     var el = dom.els[h];
     return dom.str(dom.editable(el) ? el.field.value : el.field.textContent);
   },
   // The text's width in the field's font, with the field's padding and border on either side.
-  dom_control_text_width__deps: ['$dom'],
   dom_control_text_width: function (h, s) {
     var field = dom.els[h].field;
     var style = getComputedStyle(field);
@@ -445,50 +427,39 @@ mergeInto(LibraryManager.library, {
     for (var k = 0; k < sides.length; k++) frame += parseFloat(style[sides[k]]) || 0;
     return Math.ceil(context.measureText(UTF8ToString(s)).width + frame);
   },
-  dom_control_set_visible__deps: ['$dom'],
   dom_control_set_visible: function (h, visible) {
     dom.els[h].style.visibility = visible ? '' : 'hidden';
   },
-  dom_control_set_enabled__deps: ['$dom'],
   dom_control_set_enabled: function (h, enabled) {
     dom.els[h].field.disabled = !enabled;
   },
-  dom_control_set_font__deps: ['$dom'],
   dom_control_set_font: function (h, px) {
     dom.els[h].style.fontSize = px + 'px';
   },
-  dom_control_focus__deps: ['$dom'],
   dom_control_focus: function (h) {
     dom.els[h].field.focus();
   },
-  dom_control_set_tab_index__deps: ['$dom'],
   dom_control_set_tab_index: function (h, k) {
     dom.els[h].field.tabIndex = k;
   },
-  dom_button_set_default__deps: ['$dom'],
   dom_button_set_default: function (h) {
     dom.els[h].classList.add('default');
   },
-  dom_select_add__deps: ['$dom'],
   dom_select_add: function (h, s) {
     dom.els[h].add(new Option(UTF8ToString(s)));
   },
-  dom_select_index__deps: ['$dom'],
   dom_select_index: function (h) {
     return dom.els[h].selectedIndex;
   },
-  dom_select_set_index__deps: ['$dom'],
   dom_select_set_index: function (h, k) {
     dom.els[h].selectedIndex = k;
   },
   // A picture is an application of its own to a screen reader: its keys reach it as they are.
-  dom_control_set_accessible_name__deps: ['$dom'],
   dom_control_set_accessible_name: function (h, s) {
     var el = dom.els[h];
     if (el.tagName === 'CANVAS') el.setAttribute('role', 'application');
     el.field.setAttribute('aria-label', UTF8ToString(s));
   },
-  dom_control_set_accessible_description__deps: ['$dom'],
   dom_control_set_accessible_description: function (h, s) {
     var el = dom.els[h];
     var text = UTF8ToString(s);
@@ -501,13 +472,11 @@ mergeInto(LibraryManager.library, {
     el.description.textContent = text;
     if (el.tagName === 'CANVAS') dom.speech().textContent = text;
   },
-  dom_memo_set_read_only__deps: ['$dom'],
   dom_memo_set_read_only: function (h, ro) {
     dom.els[h].readOnly = !!ro;
   },
   // Many drawing operations make one picture: the latest is shown once the event is handled. The
   // bytes are read from the program's memory then, wherever it has grown to.
-  dom_canvas_present__deps: ['$dom'],
   dom_canvas_present: function (h, rgba, w, hgt) {
     var el = dom.els[h];
     el.picture = { at: rgba, width: w, height: hgt };
@@ -531,7 +500,6 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  dom_menu_create__deps: ['$dom'],
   dom_menu_create: function (fh) {
     var form = dom.els[fh];
     var bar = dom.div('menu');
@@ -551,12 +519,10 @@ mergeInto(LibraryManager.library, {
     }, true);
     return dom.add(bar);
   },
-  dom_menu_destroy__deps: ['$dom'],
   dom_menu_destroy: function (h) {
     dom.els[h].remove();
     dom.els[h] = null;
   },
-  dom_menu_item_create__deps: ['$dom'],
   dom_menu_item_create: function (mh, listener) {
     var bar = dom.els[mh];
     var item = document.createElement('button');
@@ -569,11 +535,9 @@ mergeInto(LibraryManager.library, {
     bar.appendChild(item);
     return dom.add(item);
   },
-  dom_menu_item_set_caption__deps: ['$dom'],
   dom_menu_item_set_caption: function (h, s) {
     dom.els[h].textContent = UTF8ToString(s);
   },
-  dom_menu_item_destroy__deps: ['$dom'],
   dom_menu_item_destroy: function (h) {
     var item = dom.els[h];
     var bar = item.parentNode;
@@ -597,7 +561,6 @@ mergeInto(LibraryManager.library, {
     box.querySelector('.message').textContent = UTF8ToString(s);
     box.hidden = false;
   },
-  dom_preferred_languages__deps: ['$dom'],
   dom_preferred_languages: function () {
     var list = navigator.languages || [navigator.language || ''];
     return dom.str(list.join(','));
@@ -605,4 +568,7 @@ mergeInto(LibraryManager.library, {
   dom_set_language: function (code) {
     document.documentElement.lang = UTF8ToString(code);
   },
-});
+};
+
+autoAddDeps(LibraryPage, '$dom');
+mergeInto(LibraryManager.library, LibraryPage);

@@ -6,7 +6,7 @@ namespace {
 
 bool quitting = false;
 
-// Enter, Esc and Tab act on the window as a whole: the game decides what Enter and Esc do, and
+// Enter, Esc and Tab act on the window as a whole: the program decides what Enter and Esc do, and
 // Tab walks the window's tab order. A drop-down list that is open keeps its own keys.
 bool window_key(const MSG& message) {
     if (message.message != WM_KEYDOWN) {
@@ -90,14 +90,16 @@ std::string narrow(const std::wstring& text) {
     return utf8;
 }
 
-void frontend::start(int&, char**) {
-    static const bool registered = [] {
+// The window classes are registered once, under the names of the first start's identity.
+void frontend::start(int&, char**, const Identity& identity) {
+    static const bool registered = [&identity] {
         INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                       ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
         InitCommonControlsEx(&controls);
         const HINSTANCE instance = GetModuleHandleW(nullptr);
-        register_window_class(instance);
-        register_picture_class(instance);
+        const std::wstring prefix = widen(identity.class_prefix);
+        register_window_class(instance, prefix + L"Window");
+        register_picture_class(instance, prefix + L"Picture");
         return true;
     }();
     (void)registered;

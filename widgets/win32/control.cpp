@@ -10,7 +10,7 @@ using frontend::Kind;
 
 namespace {
 
-// The spin edit's field hands Up and Down to the game, which steps the number.
+// The spin edit's field hands Up and Down to the program, which steps the number.
 LRESULT CALLBACK field_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                  DWORD_PTR data) {
     if (message == WM_KEYDOWN && (wparam == VK_UP || wparam == VK_DOWN)) {
@@ -50,7 +50,7 @@ std::wstring literal(const std::wstring& text) {
 
 Control* control_of(HWND hwnd) {
     for (; hwnd != nullptr && window_of(hwnd) == nullptr; hwnd = GetParent(hwnd)) {
-        if (auto* control = static_cast<Control*>(GetPropW(hwnd, L"cube_control"))) {
+        if (auto* control = static_cast<Control*>(GetPropW(hwnd, L"frontend_control"))) {
             return control;
         }
     }
@@ -139,14 +139,14 @@ Control* frontend::create_control(Window* window, Kind kind, Listener* listener)
         extended = WS_EX_CLIENTEDGE;
         break;
     case Kind::picture:
-        window_class = picture_class_name;
+        window_class = picture_class_name.c_str();
         style |= WS_TABSTOP;
         break;
     }
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     control->hwnd = CreateWindowExW(extended, window_class, L"", style, 0, 0, 0, 0, window->hwnd,
                                     nullptr, instance, nullptr);
-    SetPropW(control->hwnd, L"cube_control", control);
+    SetPropW(control->hwnd, L"frontend_control", control);
     if (kind == Kind::spin) {
         control->arrows =
             CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ARROWKEYS, 0, 0, 0,
@@ -168,7 +168,7 @@ void frontend::destroy_control(Control* control) {
     if (window->cancel_button == control) {
         window->cancel_button = nullptr;
     }
-    RemovePropW(control->hwnd, L"cube_control");
+    RemovePropW(control->hwnd, L"frontend_control");
     if (control->kind == Kind::spin) {
         RemoveWindowSubclass(control->hwnd, field_procedure, 1);
         DestroyWindow(control->arrows);

@@ -25,9 +25,10 @@ struct frontend::Window {
     std::vector<Control*> tab_order;
     Control* default_button = nullptr;
     Control* cancel_button = nullptr;
-    // Until the window asks for its own, the face and size that the program's windows use.
-    std::wstring font_name = L"MS Sans Serif";
-    int font_pixels = 11;
+    // The face and height in the window's units that its controls take: the system's default
+    // font for windows until the window asks for its own (set_window_font).
+    std::wstring font_name;
+    int font_pixels = 0;
     HFONT font = nullptr;
     bool fixed_size = false;
     bool owned = false;
@@ -92,11 +93,11 @@ void refresh_fonts(frontend::Window* window);
 frontend::Control* control_of(HWND hwnd);
 frontend::Window* window_of(HWND hwnd);
 
-// The window classes, registered at start.
-void register_window_class(HINSTANCE instance);
-void register_picture_class(HINSTANCE instance);
-extern const wchar_t* const window_class_name;
-extern const wchar_t* const picture_class_name;
+// The window classes, registered at start under the names the application's identity gives.
+void register_window_class(HINSTANCE instance, const std::wstring& name);
+void register_picture_class(HINSTANCE instance, const std::wstring& name);
+extern std::wstring window_class_name;
+extern std::wstring picture_class_name;
 
 // Menu commands by their identifier.
 frontend::Command* command_by_id(UINT id);

@@ -1,4 +1,4 @@
-// The picture: a window class of its own that shows the game's pixels as they are, at device
+// The picture: a window class of its own that shows the program's pixels as they are, at device
 // pixels, reports the mouse buttons at device pixels, and the arrow keys while it has the focus.
 
 #include "widgets/win32/native.h"
@@ -7,7 +7,7 @@
 
 using frontend::Control;
 
-const wchar_t* const picture_class_name = L"ZorvanCubePicture";
+std::wstring picture_class_name;
 
 namespace {
 
@@ -131,7 +131,7 @@ bool button_of(UINT message, WPARAM wparam, TMouseButton& button, bool& down) {
 }
 
 LRESULT CALLBACK picture_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    auto* picture = static_cast<Control*>(GetPropW(hwnd, L"cube_control"));
+    auto* picture = static_cast<Control*>(GetPropW(hwnd, L"frontend_control"));
     TMouseButton button = mbLeft;
     bool down = false;
     if (picture != nullptr && button_of(message, wparam, button, down)) {
@@ -176,13 +176,14 @@ LRESULT CALLBACK picture_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARA
 
 } // namespace
 
-void register_picture_class(HINSTANCE instance) {
+void register_picture_class(HINSTANCE instance, const std::wstring& name) {
+    picture_class_name = name;
     WNDCLASSEXW picture_class{};
     picture_class.cbSize = sizeof picture_class;
     picture_class.lpfnWndProc = picture_procedure;
     picture_class.hInstance = instance;
     picture_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
-    picture_class.lpszClassName = picture_class_name;
+    picture_class.lpszClassName = picture_class_name.c_str();
     RegisterClassExW(&picture_class);
 }
 

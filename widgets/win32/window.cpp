@@ -3,12 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "widgets/win32/native.h"
 
 using frontend::Window;
 
-const wchar_t* const window_class_name = L"ZorvanCubeWindow";
+std::wstring window_class_name;
 
 namespace {
 
@@ -25,6 +26,18 @@ DWORD style_of(const Window* window) {
 std::vector<Window*>& windows() {
     static std::vector<Window*> all;
     return all;
+}
+
+// The system's default font for its windows' controls, its height turned into the window's units
+// (pixels at 96 dots per inch) from the screen's.
+void take_system_font(Window* window) {
+    LOGFONTW font{};
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    window->font_name = font.lfFaceName;
+    window->font_pixels = MulDiv(std::abs(static_cast<int>(font.lfHeight)), 96, dpi > 0 ? dpi : 96);
 }
 
 void centre_on_screen(Window* window) {
@@ -77,7 +90,7 @@ LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM
         command(window, wparam, lparam);
         return 0;
     case WM_NOTIFY: {
-        // The spin edit's arrows step the number through the game, not by themselves.
+        // The spin edit's arrows step the number through the program, not by themselves.
         const auto* header = reinterpret_cast<const NMHDR*>(lparam);
         if (header->code == UDN_DELTAPOS) {
             for (frontend::Control* control : window->controls) {
@@ -154,7 +167,8 @@ void fit_frame(Window* window, int width, int height) {
 
 } // namespace
 
-void register_window_class(HINSTANCE instance) {
+void register_window_class(HINSTANCE instance, const std::wstring& name) {
+    window_class_name = name;
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof window_class;
     window_class.lpfnWndProc = window_procedure;
@@ -163,7 +177,7 @@ void register_window_class(HINSTANCE instance) {
     window_class.hIconSm = window_class.hIcon;
     window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
     window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    window_class.lpszClassName = window_class_name;
+    window_class.lpszClassName = window_class_name.c_str();
     RegisterClassExW(&window_class);
 }
 
@@ -203,10 +217,11 @@ void refresh_fonts(Window* window) {
 Window* frontend::create_window(Listener* listener) {
     auto* window = new Window;
     window->listener = listener;
-    window->hwnd =
-        CreateWindowExW(0, window_class_name, L"", sizeable_style, CW_USEDEFAULT, CW_USEDEFAULT,
-                        400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    window->hwnd = CreateWindowExW(0, window_class_name.c_str(), L"", sizeable_style, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, 400, 300, nullptr, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
     windows().push_back(window);
+    take_system_font(window);
     refresh_fonts(window);
     return window;
 }
