@@ -168,6 +168,9 @@ void frontend::destroy_control(Control* control) {
     if (window->cancel_button == control) {
         window->cancel_button = nullptr;
     }
+    if (window->focus == control) {
+        window->focus = nullptr;
+    }
     RemovePropW(control->hwnd, L"frontend_control");
     if (control->kind == Kind::spin) {
         RemoveWindowSubclass(control->hwnd, field_procedure, 1);
