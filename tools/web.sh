@@ -4,10 +4,12 @@
 # A node from elsewhere brings its own npm; Debian's node needs Debian's.
 command -v npm >/dev/null || web_packages+=(npm)
 
-# Installs the test's node modules from tests/web/package-lock.json; a second call installs nothing.
+# Installs the test's node modules from tests/web/package-lock.json when they are missing or the
+# lock file changed since npm last installed them (npm keeps its record in node_modules).
 ensure_web_test_modules() {
-    if [ ! -d tests/web/node_modules/puppeteer-core ]; then
-        echo "Installing node modules for the browser test: puppeteer-core (tests/web/package-lock.json)"
+    local installed=tests/web/node_modules/.package-lock.json
+    if [ ! -f "$installed" ] || [ tests/web/package-lock.json -nt "$installed" ]; then
+        echo "Installing node modules for the browser tests (tests/web/package-lock.json)"
         (cd tests/web && npm ci --no-audit --no-fund)
     fi
 }

@@ -169,6 +169,7 @@ TEST(Windows, AFixedSizeWindowKeepsItsSizeAndAnotherTakesThePlayersSize) {
     frontend::set_fixed_size(fixed.native, true);
     fixed.show();
     EXPECT_FALSE(driver().resizable(fixed.native));
+    EXPECT_EQ(driver().client_size(fixed.native), (Size{277, 81}));
 
     // The main window: in a browser, the page's window, which the viewport sizes.
     Window sizeable(320, 200);
@@ -490,6 +491,7 @@ TEST(Keys, EscInAWindowWithoutACancelButtonIsOnlyReported) {
     driver().key(Stroke::enter);
     EXPECT_TRUE(wait_for(window.events, "key enter on a control"));
     EXPECT_FALSE(button.events.saw("click"));
+    EXPECT_TRUE(driver().shown(window.native));
 }
 
 TEST(Keys, UpAndDownInAFieldStepItsValue) {
@@ -677,7 +679,9 @@ TEST(Pictures, AMoveToAnotherScaleIsReported) {
     Control picture(window, Kind::picture, {0, 0, 120, 80});
     window.show();
     if (!driver().move_to_scale(window.native, 2)) {
-        // One scale for the whole session: no picture ever changes its scale.
+        // One scale for the whole session: no picture ever changes its scale. (Qt's move between
+        // screens of two scales is tested on two offscreen screens, in
+        // tests/interact/screen_change_qtest.cpp.)
         EXPECT_FALSE(picture.events.saw("scale")) << driver().name();
         return;
     }

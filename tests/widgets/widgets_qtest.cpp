@@ -2,13 +2,11 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
-#include <QImage>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionSpinBox>
-#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 #include <climits>
@@ -238,44 +236,6 @@ private slots:
         QCOMPARE(text_of(d.se), after);
     }
 
-    // How a modal window ends, and the result it gives.
-    void modalResults_data() {
-        QTest::addColumn<int>("action");
-        QTest::addColumn<int>("result");
-        QTest::newRow("OK clicked") << 0 << mrOk;
-        QTest::newRow("Cancel clicked") << 1 << mrCancel;
-        QTest::newRow("close box") << 2 << mrCancel;
-        QTest::newRow("Esc") << 3 << mrCancel;
-        QTest::newRow("Enter on the first control") << 4 << mrOk;
-    }
-    void modalResults() {
-        QFETCH(int, action);
-        QFETCH(int, result);
-        Dialog d;
-        QTimer::singleShot(0, [&] {
-            switch (action) {
-            case 0:
-                QTest::mouseClick(qt_widget(d.ok), Qt::LeftButton);
-                break;
-            case 1:
-                QTest::mouseClick(qt_widget(d.cancel), Qt::LeftButton);
-                break;
-            case 2:
-                qt_window(&d)->close();
-                break;
-            case 3:
-                QTest::keyClick(qt_window(&d)->focusWidget(), Qt::Key_Escape);
-                break;
-            default:
-                QTest::keyClick(qt_window(&d)->focusWidget(), Qt::Key_Return);
-                break;
-            }
-        });
-        QCOMPARE(d.ShowModal(), result);
-        QCOMPARE(d.ModalResult(), result);
-        QVERIFY(!d.Visible());
-    }
-
     // While a window shown with BeginModal is up and the caller lets the events through, a press
     // on another window is refused, not kept for later, and the other window still paints.
     void beginModalRefusesInputElsewhereWhileTheOthersPaint() {
@@ -327,25 +287,6 @@ private slots:
         QVERIFY(static_cast<QPushButton*>(qt_widget(d.ok))->isDefault());
     }
 
-    // OK, Cancel, then the field, and round again.
-    void tabVisitsTheControlsInTabOrder() {
-        Dialog d;
-        d.Show();
-        QVERIFY(QTest::qWaitForWindowActive(qt_window(&d)));
-        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
-        std::vector<QWidget*> visited;
-        for (int k = 0; k < 4; ++k) {
-            visited.push_back(QApplication::focusWidget());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QWidget* const se = qt_widget(d.se);
-        QCOMPARE(visited.size(), 4u);
-        QCOMPARE(visited[0], qt_widget(d.ok));
-        QCOMPARE(visited[1], qt_widget(d.cancel));
-        QVERIFY(visited[2] == se || visited[2]->parentWidget() == se);
-        QCOMPARE(visited[3], qt_widget(d.ok));
-    }
-
     // Showing a window that is already shown brings it to the front.
     void showingAgainBringsTheWindowToTheFront() {
         PictureForm main;
@@ -360,24 +301,10 @@ private slots:
         QVERIFY(other.Visible());
     }
 
-    void escDoesNotCloseAWindowWithoutCancelButton() {
-        PictureForm f;
-        f.Show();
-        QTest::keyClick(qt_window(&f), Qt::Key_Escape);
-        QVERIFY(f.Visible());
-    }
-
     void buttonKindsTakeTheirCaptions() {
         Dialog d;
         QCOMPARE(d.ok->Caption(), std::string("OK"));
         QCOMPARE(d.cancel->Caption(), std::string("Cancel"));
-    }
-
-    void dialogHasFixedSize() {
-        Dialog d;
-        QCOMPARE(d.ClientWidth(), 277);
-        QCOMPARE(d.ClientHeight(), 81);
-        QCOMPARE(qt_window(&d)->minimumSize(), qt_window(&d)->maximumSize());
     }
 
     void clientAreaLiesBelowTheMenuBar() {
@@ -405,24 +332,6 @@ private slots:
         QCOMPARE(seen.back(), QSize(800, 600));
         QCOMPARE(f.ClientWidth(), 800);
         QCOMPARE(f.ClientHeight(), 600);
-    }
-
-    void pictureShowsTheBitmapAsItIs() {
-        PictureForm f;
-        f.Show();
-        TBitmap* bitmap = f.im->Picture()->Bitmap();
-        bitmap->SetWidth(20);
-        bitmap->SetHeight(10);
-        TCanvas* canvas = f.im->Canvas();
-        canvas->Pen.Color = clRed;
-        canvas->Brush.Color = clRed;
-        canvas->Rectangle(0, 0, 20, 10);
-        canvas->Pen.Color = clBlue;
-        canvas->Brush.Color = clBlue;
-        canvas->Rectangle(10, 0, 20, 10);
-        const QImage shown = qt_widget(f.im)->grab().toImage();
-        QCOMPARE(shown.pixelColor(3, 5), QColor(255, 0, 0));
-        QCOMPARE(shown.pixelColor(15, 5), QColor(0, 0, 255));
     }
 
     void mouseEventsCarryButtonKeysAndPoint_data() {
@@ -579,15 +488,6 @@ private slots:
         auto* edit = static_cast<QPlainTextEdit*>(qt_widget(memo));
         QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    }
-
-    void fontIsAskedForByNameAndPixelHeight() {
-        Dialog d;
-        d.SetFont("MS Sans Serif", -11);
-        d.label->SetFontHeight(-13);
-        QCOMPARE(qt_window(&d)->font().family(), QString("MS Sans Serif"));
-        QCOMPARE(qt_window(&d)->font().pixelSize(), 11);
-        QCOMPARE(qt_widget(d.label)->font().pixelSize(), 13);
     }
 
     void screenCentredWhenFirstShown() {

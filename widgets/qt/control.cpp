@@ -21,7 +21,7 @@ QWidget* make_widget(QWidget* parent, Kind kind, frontend::Listener* listener) {
     case Kind::label:
         return new QLabel(parent);
     case Kind::button: {
-        auto* button = new QPushButton(parent);
+        auto* button = new ButtonWidget(parent);
         QObject::connect(button, &QPushButton::clicked, [listener] { listener->Click(); });
         return button;
     }
@@ -180,8 +180,12 @@ void frontend::set_read_only(Control* memo, bool read_only) {
     as<QPlainTextEdit>(memo)->setReadOnly(read_only);
 }
 
+// Qt selects the first item added to an empty list; the list keeps the selection it had.
 void frontend::add_item(Control* list, const std::string& item) {
-    as<QComboBox>(list)->addItem(QString::fromStdString(item));
+    auto* box = as<QComboBox>(list);
+    const int selected = box->currentIndex();
+    box->addItem(QString::fromStdString(item));
+    box->setCurrentIndex(selected);
 }
 
 int frontend::item_index(const Control* list) {

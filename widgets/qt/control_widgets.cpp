@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace {
 
@@ -57,6 +58,14 @@ TShiftState shift_of(const QMouseEvent& event) {
 
 } // namespace
 
+void ButtonWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 SpinWidget::SpinWidget(frontend::Listener* listener, QWidget* parent)
     : QAbstractSpinBox(parent), listener_(listener) {
     setKeyboardTracking(false);
@@ -89,7 +98,7 @@ void SpinWidget::focusOutEvent(QFocusEvent* event) {
 }
 
 PictureWidget::PictureWidget(frontend::Listener* listener, QWidget* parent)
-    : QWidget(parent), listener_(listener) {
+    : QWidget(parent), listener_(listener), painted_ratio_(devicePixelRatioF()) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -119,8 +128,18 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     painter.drawImage(QPointF(0, 0), shown);
 }
 
+// Qt rounds the position of the pointer in a widget to whole units; its position in the window,
+// which it rounded, keeps the device pixel where a unit has more than one. An event sent to the
+// widget itself has no position in the window but its own.
+QPoint PictureWidget::DevicePixelOf(const QMouseEvent& event) const {
+    const QPointF in_window = mapFrom(window(), event.scenePosition());
+    const QPointF rounding = in_window - event.position();
+    const bool rounded = std::abs(rounding.x()) <= 0.5 && std::abs(rounding.y()) <= 0.5;
+    return ((rounded ? in_window : event.position()) * devicePixelRatioF()).toPoint();
+}
+
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = (event->position() * devicePixelRatioF()).toPoint();
+    const QPoint at = DevicePixelOf(*event);
     listener_->MouseDown(button_of(event->button()), shift_of(*event), at.x(), at.y());
 }
 
@@ -129,7 +148,7 @@ void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint at = (event->position() * devicePixelRatioF()).toPoint();
+    const QPoint at = DevicePixelOf(*event);
     listener_->MouseUp(button_of(event->button()), shift_of(*event), at.x(), at.y());
 }
 

@@ -1,12 +1,23 @@
 #pragma once
-// The toolkit widgets of the two kinds of control that need more than Qt's own: the number field
-// and the picture.
+// The toolkit widgets of the kinds of control that need more than Qt's own: the button, the number
+// field and the picture.
 
 #include <QAbstractSpinBox>
+#include <QPushButton>
 #include <QWidget>
 #include <cstdint>
 
 #include "widgets/frontend.h"
+
+// Qt's push button, which leaves Enter to its window as every key that is not its own: the
+// widgets decide which button Enter presses.
+class ButtonWidget : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
 
 // Qt's spin box for its buttons and keys; the text is free and the rules are the listener's.
 class SpinWidget : public QAbstractSpinBox {
@@ -44,10 +55,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QPoint DevicePixelOf(const QMouseEvent& event) const;
+
     frontend::Listener* listener_;
     const std::uint32_t* pixels_ = nullptr;
     int width_ = 0;
     int height_ = 0;
-    // The device pixel ratio of the latest paint; 0 before the first.
-    qreal painted_ratio_ = 0;
+    // The device pixel ratio of the latest paint, or, before the first, of the screen the picture
+    // was made on, which its listener read.
+    qreal painted_ratio_;
 };

@@ -4,6 +4,8 @@
 
 frontend::Timer* frontend::start_timer(int milliseconds, Listener* listener) {
     auto* timer = new Timer;
+    // A coarse timer, Qt's default, may tick up to a twentieth of its interval early.
+    timer->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer, &QTimer::timeout, [listener] { listener->Tick(); });
     timer->start(milliseconds);
     return timer;
