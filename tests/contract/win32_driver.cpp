@@ -154,21 +154,24 @@ RECT screen_rect(const Control* control) {
     return rect;
 }
 
-// Where on the screen the window answers that its close box is: of the points of its caption for
-// which it says so, the one nearest their middle.
-POINT close_box(HWND hwnd) {
+// Where on the screen the window answers that a part of its frame is (HTCLOSE, HTBOTTOMRIGHT): of
+// the points near that corner for which it says so, the one nearest their middle.
+POINT frame_point(HWND hwnd, LRESULT part) {
     RECT frame;
     GetWindowRect(hwnd, &frame);
+    const bool top = part == HTCLOSE;
+    const LONG from_y = top ? frame.top : std::max(frame.top, frame.bottom - 64);
+    const LONG to_y = top ? std::min(frame.bottom, frame.top + 64) : frame.bottom;
     std::vector<POINT> points;
-    for (LONG y = frame.top; y < std::min(frame.bottom, frame.top + 64); ++y) {
+    for (LONG y = from_y; y < to_y; ++y) {
         for (LONG x = frame.right - 1; x >= std::max(frame.left, frame.right - 96); --x) {
-            if (SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) {
+            if (SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == part) {
                 points.push_back({x, y});
             }
         }
     }
     if (points.empty()) {
-        throw std::logic_error("the window shows no close box");
+        throw std::logic_error("the window's frame has no such part");
     }
     RECT box{frame.right, frame.bottom, frame.left, frame.top};
     for (const POINT point : points) {
@@ -180,6 +183,40 @@ POINT close_box(HWND hwnd) {
         return (point.x - middle.x) * (point.x - middle.x) +
                (point.y - middle.y) * (point.y - middle.y);
     });
+}
+
+// A drag of a window's frame. The system's loop that sizes the window holds the pointer only once
+// it has begun: the pointer's move and release are given then, for given before, they would go to
+// whatever lies under the pointer outside the window. As the loop begins, a message posted to the
+// window gives it something to take, and the loop's first message shows it holds the pointer.
+struct FrameDrag {
+    HWND window = nullptr;
+    POINT to{};
+    bool released = false;
+    bool ended = false;
+};
+FrameDrag frame_drag;
+
+LRESULT CALLBACK sizing_begins(int code, WPARAM wparam, LPARAM lparam) {
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lparam);
+    if (code == HC_ACTION && frame_drag.window != nullptr && message->hwnd == frame_drag.window) {
+        if (message->message == WM_ENTERSIZEMOVE) {
+            PostMessageW(frame_drag.window, WM_NULL, 0, 0);
+        } else if (message->message == WM_EXITSIZEMOVE) {
+            frame_drag.ended = true;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+LRESULT CALLBACK sizing_takes(int code, WPARAM wparam, LPARAM lparam) {
+    if (code >= 0 && frame_drag.window != nullptr && !frame_drag.released &&
+        GetCapture() == frame_drag.window) {
+        frame_drag.released = true;
+        move_pointer(frame_drag.to);
+        press_button(mbLeft, false);
+    }
+    return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
 class Win32Driver final : public contract::Driver {
@@ -249,20 +286,31 @@ public:
         }
     }
 
-    void close(Window* window) override { click_at(close_box(window->hwnd)); }
+    void close(Window* window) override { click_at(frame_point(window->hwnd, HTCLOSE)); }
 
-    // As Wine gives a window the size that a window manager's frame was dragged to: the outer size
-    // for the client size, at the window's scale, with its frame, caption and menu bar. (The
-    // system's own drag loop, given the pointer's press on the frame's corner, did not end here.)
+    // The frame's lower right corner dragged by the pointer, through the system's own loop that
+    // sizes a window.
     void resize(Window* window, int width, int height) override {
         HWND hwnd = window->hwnd;
-        RECT frame{0, 0, static_cast<LONG>(std::lround(width * scale_of(hwnd))),
-                   static_cast<LONG>(std::lround(height * scale_of(hwnd)))};
-        AdjustWindowRectExForDpi(
-            &frame, static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)), GetMenu(hwnd) != nullptr,
-            static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE)), dpi_of(hwnd));
-        SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT client;
+        GetClientRect(hwnd, &client);
+        const POINT from = frame_point(hwnd, HTBOTTOMRIGHT);
+        frame_drag = {
+            hwnd,
+            {from.x + static_cast<LONG>(std::lround(width * scale_of(hwnd))) - client.right,
+             from.y + static_cast<LONG>(std::lround(height * scale_of(hwnd))) - client.bottom}};
+        HHOOK sent =
+            SetWindowsHookExW(WH_CALLWNDPROC, sizing_begins, nullptr, GetCurrentThreadId());
+        HHOOK taken = SetWindowsHookExW(WH_MSGFILTER, sizing_takes, nullptr, GetCurrentThreadId());
+        move_pointer(from);
+        press_button(mbLeft, true);
+        const bool ended = wait_until([] { return frame_drag.ended; }, std::chrono::seconds(10));
+        UnhookWindowsHookEx(taken);
+        UnhookWindowsHookEx(sent);
+        frame_drag = {};
+        if (!ended) {
+            throw std::runtime_error("the system's loop that sizes the window did not end");
+        }
     }
 
     // As the system tells a window moved to a screen of another scale: the new dots per inch and
