@@ -1,7 +1,7 @@
 // The table on the Windows front end, run under Wine: the player's input goes through the system's
 // input queue (SendInput) as the mouse and the keyboard give it, at the screen positions the system
-// gives the controls, menu items and close boxes; what the player sees is read back from the
-// system's windows, controls and screen pixels.
+// gives the controls, menu items, close boxes and frames; what the player sees is read back from
+// the system's windows, controls and screen pixels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
