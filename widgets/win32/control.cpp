@@ -88,6 +88,24 @@ void place_control(Control* control) {
         SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control->window->font),
                      TRUE);
     }
+    if (control->kind == Kind::select) {
+        // A closed list is as tall as its selection field, which the system makes as tall as the
+        // font's line: the field takes the height the bounds give. The system adds its edges to
+        // the field's height as it sets it, and one step finds how much they take.
+        const LONG wanted = scaled(parent, control->height);
+        RECT shown;
+        GetWindowRect(control->hwnd, &shown);
+        LRESULT field = SendMessageW(control->hwnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+        for (int step = 0; step < 2 && field != CB_ERR && shown.bottom - shown.top != wanted;
+             ++step) {
+            field += wanted - (shown.bottom - shown.top);
+            if (field <= 0) {
+                break;
+            }
+            SendMessageW(control->hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+            GetWindowRect(control->hwnd, &shown);
+        }
+    }
 }
 
 Control* frontend::create_control(Window* window, Kind kind, Listener* listener) {
@@ -149,6 +167,9 @@ void frontend::destroy_control(Control* control) {
     }
     if (window->cancel_button == control) {
         window->cancel_button = nullptr;
+    }
+    if (window->focus == control) {
+        window->focus = nullptr;
     }
     RemovePropW(control->hwnd, L"frontend_control");
     if (control->kind == Kind::spin) {

@@ -38,6 +38,9 @@ UINT system_dpi() {
 } // namespace
 
 UINT window_dpi(HWND hwnd) {
+    if (const frontend::Window* window = window_of(hwnd); window != nullptr && window->dpi != 0) {
+        return window->dpi;
+    }
     if (functions().dpi_for_window != nullptr) {
         return functions().dpi_for_window(hwnd);
     }

@@ -35,6 +35,12 @@ struct frontend::Window {
     bool centre = false;
     bool centred = false;
     bool modal = false;
+    // The dots per inch the system last gave the window as it moved to a screen of another
+    // scale, or 0 before it has moved.
+    UINT dpi = 0;
+    // The control that had the keyboard focus when the window last lost it to another window: it
+    // gets the focus back when the window is active again.
+    Control* focus = nullptr;
     // The windows that this one disabled while it is modal.
     std::vector<HWND> disabled;
 };

@@ -119,8 +119,22 @@ LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM
     case WM_CLOSE:
         window->listener->CloseRequested();
         return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wparam) == WA_INACTIVE) {
+            if (frontend::Control* focus = control_of(GetFocus());
+                focus != nullptr && focus->window == window) {
+                window->focus = focus;
+            }
+        }
+        break;
     case WM_SETFOCUS:
-        // An activated window with a picture gives the keyboard to the picture.
+        // An activated window gives the keyboard back to the control that had it, or else to its
+        // picture.
+        if (window->focus != nullptr && IsWindowVisible(window->focus->hwnd) &&
+            IsWindowEnabled(window->focus->hwnd)) {
+            SetFocus(window->focus->hwnd);
+            return 0;
+        }
         for (frontend::Control* control : window->controls) {
             if (control->kind == frontend::Kind::picture && IsWindowVisible(control->hwnd)) {
                 SetFocus(control->hwnd);
@@ -129,6 +143,8 @@ LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM
         }
         break;
     case WM_DPICHANGED: {
+        // The new dots per inch come with the message, which the window's scale follows.
+        window->dpi = LOWORD(wparam);
         const auto* suggested = reinterpret_cast<const RECT*>(lparam);
         refresh_fonts(window);
         for (frontend::Control* control : window->controls) {
@@ -306,9 +322,13 @@ void frontend::set_tab_order(Window* window, std::span<Control* const> controls)
     }
 }
 
+// While another window has the keyboard, the control that will get it back.
 frontend::Control* frontend::focused_control(const Window* window) {
     Control* focus = control_of(GetFocus());
-    return focus != nullptr && focus->window == window ? focus : nullptr;
+    if (focus != nullptr && focus->window == window) {
+        return focus;
+    }
+    return GetActiveWindow() != window->hwnd ? window->focus : nullptr;
 }
 
 void frontend::show_window(Window* window) {
