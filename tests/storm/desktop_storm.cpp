@@ -47,8 +47,10 @@ struct storm_options {
     double pace = 1;    // the pauses between events are so many times the drawn ones
     std::string program = ZORVAN_CUBE;
     std::string launcher; // when not empty: the program runs as `launcher program`
-    // How far resident memory may grow from the first checkpoint. Under Wine it is 8 MiB: Wine's
-    // own heap and window surfaces follow the sizes the storm goes through, and come back.
+    // How far resident memory may grow from the first checkpoint. Under Wine it is 16 MiB: Wine's
+    // own heap and window surfaces follow the sizes the storm goes through and come back, but not
+    // at once (seed 431365699 reads +9.4 MiB after 400 events checked every 100, and stays within
+    // 2 MiB of the first when checked every 10).
     long memory_limit_kib = 2048;
     // The sanitizer options of the program. AddressSanitizer holds freed memory back in a
     // quarantine of up to 256 MiB before reusing it, which alone would grow the resident memory
