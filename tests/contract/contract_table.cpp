@@ -15,6 +15,7 @@
 #include "widgets/form.h"
 #include "widgets/frontend.h"
 #include "widgets/label.h"
+#include "widgets/widget_forms.h"
 
 namespace {
 
@@ -140,7 +141,8 @@ struct Menu {
 TEST(Windows, TheCaptionShowsTheTextGivenInAnyScript) {
     Window window;
     window.show();
-    for (const std::string caption : {"Window", "Élan, Ñandú, Øre", "Кубик Зорвана", "Κύβος"}) {
+    for (const std::string caption :
+         {"Window", "Élan, Ñandú, Øre", "Съешь же ещё этих булок", "Κύβος"}) {
         frontend::set_caption(window.native, caption);
         EXPECT_TRUE(driver().wait_until([&] { return driver().caption(window.native) == caption; }))
             << "shown: " << driver().caption(window.native) << ", given: " << caption;
@@ -339,30 +341,6 @@ TEST(Controls, AHiddenOrDisabledButtonTakesNoClick) {
 }
 
 // Focus and the keys of a window.
-
-// A form like the program's dialogs: OK and Cancel, a field, a label.
-struct Dialog : TForm {
-    Dialog() {
-        ok = new TBitBtn(this);
-        ok->SetBounds(8, 48, 75, 25);
-        ok->SetKind(bkOK);
-        cancel = new TBitBtn(this);
-        cancel->SetBounds(88, 48, 75, 25);
-        cancel->SetKind(bkCancel);
-        se = new TCSpinEdit(this);
-        se->SetBounds(208, 16, 57, 22);
-        label = new TLabel(this);
-        label->SetBounds(8, 16, 193, 16);
-        label->SetCaption("Сколько поворотов:");
-        SetBorderStyle(bsDialog);
-        SetClientSize(277, 81);
-        SetTabOrder({ok, cancel, se});
-    }
-    TBitBtn* ok;
-    TBitBtn* cancel;
-    TCSpinEdit* se;
-    TLabel* label;
-};
 
 bool focused(const TControl* control) {
     return driver().has_focus(control->Native()) &&
