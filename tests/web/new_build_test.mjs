@@ -68,9 +68,10 @@ await run(async () => {
   }, {timeout: 20000}, next);
   check(!first.includes('zorvan-cube-' + next), `the new build is installed (${first} gives way to zorvan-cube-${next})`);
 
-  // The first page scrambles long: its helpers start now.
+  // The first page scrambles long: its helpers start now. Long enough that the page cannot finish
+  // alone before they answer, however busy the machine (10 000 000 turns sometimes could).
   await page.bringToFront();
-  await scrambleFromMenu(page, 10000000);
+  await scrambleFromMenu(page, 1000000000);
   const helpers = page.workers().filter((w) => w.url().endsWith('/turn_worker.js'));
   const builds = await Promise.all(helpers.map((w) => w.evaluate(() => typeof newBuild === 'undefined' ? 'its own' : 'the new')));
   const answers = await Promise.all(helpers.map((w) => w.evaluate(() => answered)));
@@ -78,7 +79,7 @@ await run(async () => {
         `the page's helpers run its own build's worker (${builds.join(', ')}: ${helpers.map((w) => w.url())})`);
   check(answers.length > 0 && answers.every((a) => a > 0), `the helpers made part of the turns (answers: ${answers})`);
   check((await canvasPixels(page)).pixels.equals(nativePicture(tool, scratch, width, height,
-    [['seed', seed], ['scramble', 10000000]]).pixels), `10 000 000 turns from seed ${seed} leave the desktop's cube`);
+    [['seed', seed], ['scramble', 1000000000]]).pixels), `1 000 000 000 turns from seed ${seed} leave the desktop's cube`);
   await page.close();
   await visit.close();
 }, async () => {
