@@ -34,18 +34,6 @@ std::wstring with_system_breaks(const std::wstring& text) {
     return out;
 }
 
-// A menu or control text shows an ampersand as itself.
-std::wstring literal(const std::wstring& text) {
-    std::wstring out;
-    for (wchar_t c : text) {
-        out += c;
-        if (c == L'&') {
-            out += L'&';
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 Control* control_of(HWND hwnd) {
@@ -196,7 +184,7 @@ void frontend::set_text(Control* control, const std::string& text) {
     if (control->kind == Kind::memo) {
         wide = with_system_breaks(wide);
     } else if (control->kind == Kind::button) {
-        wide = literal(wide);
+        wide = with_literal_ampersands(wide);
     }
     SetWindowTextW(control->hwnd, wide.c_str());
 }

@@ -16,6 +16,9 @@
 // Texts cross the Windows API as UTF-16.
 std::wstring widen(const std::string& text);
 std::string narrow(const std::wstring& text);
+// A menu command's or a button's text as the system shows it as it is: the ampersands, which it
+// would read as marking a mnemonic, doubled.
+std::wstring with_literal_ampersands(const std::wstring& text);
 
 struct frontend::Window {
     HWND hwnd = nullptr;
