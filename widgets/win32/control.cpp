@@ -64,10 +64,7 @@ void place_control(Control* control) {
                height, TRUE);
     if (control->font_pixels > 0) {
         HFONT old = control->font;
-        control->font =
-            CreateFontW(-scaled(parent, control->font_pixels), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                        DEFAULT_QUALITY, DEFAULT_PITCH, control->window->font_name.c_str());
+        control->font = create_font(parent, control->window->font_name, control->font_pixels);
         SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control->font), TRUE);
         if (old != nullptr) {
             DeleteObject(old);

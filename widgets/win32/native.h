@@ -91,6 +91,8 @@ void add_frame(HWND hwnd, RECT* client, DWORD style, bool menu);
 // The window's device pixels per unit: 1 at 96 dots per inch.
 double window_scale(HWND hwnd);
 int scaled(HWND hwnd, int units);
+// The face at a height in the window's units, made for the window's current scale.
+HFONT create_font(HWND hwnd, const std::wstring& face, int pixels);
 // Places the control at the window's current scale and gives it its font.
 void place_control(frontend::Control* control);
 // Makes the window's fonts for its current scale and gives them to its controls.

@@ -212,13 +212,16 @@ int scaled(HWND hwnd, int units) {
     return static_cast<int>(std::lround(units * window_scale(hwnd)));
 }
 
+HFONT create_font(HWND hwnd, const std::wstring& face, int pixels) {
+    return CreateFontW(-scaled(hwnd, pixels), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH, face.c_str());
+}
+
 void refresh_fonts(Window* window) {
     if (window->font_pixels > 0) {
         HFONT old = window->font;
-        window->font =
-            CreateFontW(-scaled(window->hwnd, window->font_pixels), 0, 0, 0, FW_NORMAL, FALSE,
-                        FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                        DEFAULT_QUALITY, DEFAULT_PITCH, window->font_name.c_str());
+        window->font = create_font(window->hwnd, window->font_name, window->font_pixels);
         for (frontend::Control* control : window->controls) {
             place_control(control);
         }
