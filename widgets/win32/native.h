@@ -101,6 +101,10 @@ void refresh_fonts(frontend::Window* window);
 frontend::Control* control_of(HWND hwnd);
 frontend::Window* window_of(HWND hwnd);
 
+// Registers a window class with the arrow for its cursor, and the icon and background given (or
+// none, when null).
+void register_class(HINSTANCE instance, const std::wstring& name, WNDPROC procedure, HICON icon,
+                    HBRUSH background);
 // The window classes, registered at start under the names the application's identity gives.
 void register_window_class(HINSTANCE instance, const std::wstring& name);
 void register_picture_class(HINSTANCE instance, const std::wstring& name);

@@ -176,15 +176,10 @@ LRESULT CALLBACK picture_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARA
 
 } // namespace
 
+// No background: the picture paints every pixel of itself.
 void register_picture_class(HINSTANCE instance, const std::wstring& name) {
     picture_class_name = name;
-    WNDCLASSEXW picture_class{};
-    picture_class.cbSize = sizeof picture_class;
-    picture_class.lpfnWndProc = picture_procedure;
-    picture_class.hInstance = instance;
-    picture_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
-    picture_class.lpszClassName = picture_class_name.c_str();
-    RegisterClassExW(&picture_class);
+    register_class(instance, picture_class_name, picture_procedure, nullptr, nullptr);
 }
 
 double frontend::device_scale(const Control* picture) {
