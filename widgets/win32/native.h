@@ -111,5 +111,9 @@ void register_picture_class(HINSTANCE instance, const std::wstring& name);
 extern std::wstring window_class_name;
 extern std::wstring picture_class_name;
 
+// How the system's bitmap functions read the program's pixels: a word each, rows from the top
+// down.
+BITMAPINFO pixel_layout(int width, int height);
+
 // Menu commands by their identifier.
 frontend::Command* command_by_id(UINT id);
