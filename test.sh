@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the game and runs every test twice: in the normal build and under AddressSanitizer and
-# UndefinedBehaviorSanitizer; then builds the Windows program and tests it under Wine.
+# UndefinedBehaviorSanitizer; then builds the Windows program and tests it under Wine; then
+# cross-builds the game and its Debian package for arm64, with its unit tests and one start of
+# the program under qemu-user.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/setup.sh
 . tools/web.sh
-ensure_packages play test package_check web windows
+ensure_packages play test package_check web windows arm64
 ensure_locales ru_RU en_US de_DE uk_UA
 ensure_web_test_modules
 
@@ -15,3 +17,5 @@ configure build-asan cmake --preset asan
 cmake --workflow --preset asan
 configure build-windows cmake --preset windows -DBUILD_TESTING=ON
 cmake --workflow --preset windows
+configure build-arm64 cmake --preset arm64
+cmake --workflow --preset arm64
