@@ -1,9 +1,12 @@
 // The application, its event loop and the error box, over QApplication.
 
 #include <QApplication>
+#include <QByteArray>
 #include <QMessageBox>
+#include <QString>
+#include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <vector>
 
 #include "widgets/display.h"
 #include "widgets/frontend.h"
@@ -12,8 +15,65 @@
 
 namespace {
 
-// The toolkit's application when start made it.
-std::unique_ptr<QApplication> made;
+// The toolkit's application when start made it, until stop. Not an object of static storage:
+// Qt's platform ends the process with exit() when its connection to the display breaks, and exit
+// would destroy such an object under the windows, which still exist.
+QApplication* made = nullptr;
+
+// Qt's platform calls exit() when the display goes away under the running program; that is the
+// only way the program ends while the application start made still exists.
+void say_display_lost() {
+    if (made != nullptr) {
+        std::fprintf(stderr, "%s\n", display_lost_message);
+    }
+}
+
+// A message of the toolkit's, held while the application starts.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+
+std::vector<HeldMessage> held;
+
+// While the application starts, the toolkit's messages wait: when it cannot open the display,
+// its platform plugin explains in a few lines and ends the program with a fatal message (an
+// abort); the one line of a program without a display and status 1 say it instead.
+void hold_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", no_display_message);
+        std::_Exit(1);
+    }
+    held.push_back({type, context.file, context.line, context.function, context.category, text});
+}
+
+// Passes the messages held on, as they came, once the application has started.
+void pass_on_held_messages() {
+    for (const HeldMessage& m : held) {
+        const QMessageLogger logger(m.file.constData(), m.line, m.function.constData(),
+                                    m.category.constData());
+        const QByteArray text = m.text.toUtf8();
+        switch (m.type) {
+        case QtDebugMsg:
+            logger.debug("%s", text.constData());
+            break;
+        case QtInfoMsg:
+            logger.info("%s", text.constData());
+            break;
+        case QtWarningMsg:
+            logger.warning("%s", text.constData());
+            break;
+        default:
+            logger.critical("%s", text.constData());
+            break;
+        }
+    }
+    held.clear();
+}
 
 } // namespace
 
@@ -24,14 +84,20 @@ void frontend::start(int& argc, char** argv, const Identity& identity) {
     if (QCoreApplication::instance() == nullptr) {
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-        made = std::make_unique<QApplication>(argc, argv);
+        const QtMessageHandler before = qInstallMessageHandler(hold_message);
+        made = new QApplication(argc, argv);
+        qInstallMessageHandler(before);
+        pass_on_held_messages();
+        static const bool said_at_exit = std::atexit(say_display_lost) == 0;
+        static_cast<void>(said_at_exit);
         announce_desktop_identity(identity.desktop_id);
     }
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
 void frontend::stop() {
-    made.reset();
+    delete made;
+    made = nullptr;
 }
 
 void frontend::run() {
