@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QMessageBox>
+#include <QScreen>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "widgets/display.h"
@@ -75,18 +78,71 @@ void pass_on_held_messages() {
     held.clear();
 }
 
+// Makes the toolkit's application, its messages held meanwhile.
+QApplication* make_application(int& argc, char** argv) {
+    const QtMessageHandler before = qInstallMessageHandler(hold_message);
+    auto* application = new QApplication(argc, argv);
+    qInstallMessageHandler(before);
+    return application;
+}
+
+// The least number of device pixels to a unit among the screens.
+qreal least_device_ratio() {
+    qreal least = 1;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        least = std::min(least, screen->devicePixelRatio());
+    }
+    return least;
+}
+
+// The factor that Qt applies to every screen's own, from QT_SCALE_FACTOR as Qt reads it.
+double global_scale_factor() {
+    bool ok = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && factor > 0 ? factor : 1;
+}
+
+// The program's arguments as it was started with them, for an application made again: Qt takes
+// its own options out of those it is given, and reads them for as long as it lives.
+struct Arguments {
+    std::vector<std::string> texts;
+    std::vector<char*> pointers;
+    int count = 0;
+};
+
+Arguments arguments;
+
+void keep_arguments(int argc, char** argv) {
+    arguments.texts.assign(argv, argv + argc);
+    arguments.pointers.clear();
+    for (std::string& text : arguments.texts) {
+        arguments.pointers.push_back(text.data());
+    }
+    arguments.pointers.push_back(nullptr);
+    arguments.count = argc;
+}
+
 } // namespace
 
 // Fractional scale factors are taken as the screen gives them: the picture is drawn at device
-// pixels and stays sharp. Only the main window's close box ends the program, even when other
-// windows are still open.
+// pixels and stays sharp. Below one device pixel to a unit (QT_SCALE_FACTOR or
+// QT_SCREEN_SCALE_FACTORS below 1) Qt's painter still draws one to a unit, while the windows take
+// the smaller size: each would show the top left of itself, and the pointer would miss what it
+// shows. The application is then made again with a global factor that brings every screen to one
+// at least. Only the main window's close box ends the program, even when other windows are still
+// open.
 void frontend::start(int& argc, char** argv, const Identity& identity) {
     if (QCoreApplication::instance() == nullptr) {
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-        const QtMessageHandler before = qInstallMessageHandler(hold_message);
-        made = new QApplication(argc, argv);
-        qInstallMessageHandler(before);
+        keep_arguments(argc, argv);
+        made = make_application(argc, argv);
+        if (const qreal least = least_device_ratio(); least > 0 && least < 1) {
+            delete made;
+            held.clear();
+            qputenv("QT_SCALE_FACTOR", QByteArray::number(global_scale_factor() / least, 'g', 17));
+            made = make_application(arguments.count, arguments.pointers.data());
+        }
         pass_on_held_messages();
         static const bool said_at_exit = std::atexit(say_display_lost) == 0;
         static_cast<void>(said_at_exit);
