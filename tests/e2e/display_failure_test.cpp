@@ -107,6 +107,10 @@ TEST_P(DisplayLost, EndsWithALineOfItsOwn) {
     const std::string display = server->Display();
     ASSERT_FALSE(display.empty()) << "no display could be started";
     child_options options = qt_program_on(display);
+    // The sanitizer build looks for leaks as the program ends: those of the system's libraries,
+    // whose objects the program leaves to exit, are not the game's.
+    options.environment.push_back("LSAN_OPTIONS=suppressions=" LSAN_SUPPRESSIONS
+                                  ":print_suppressions=0");
     options.output = output_file("lost");
     ChildProcess program({ZORVAN_CUBE}, options);
     const auto found = output_of("DISPLAY=" + display + " timeout 30 " + XDOTOOL +
