@@ -3,13 +3,10 @@
 #include "model/cube.h"
 #include "model/thecube.h"
 #include "view/draw.h"
+#include "view/face_quads.h"
 #include "view/layout.h"
 
 namespace {
-
-constexpr int left_face = 0;
-constexpr int top_face = 1;
-constexpr int right_face = 2;
 
 // The cell across a face's edge, where a visible face meets another: the index along the shared
 // edge carries over, reversed where the two faces count it from opposite ends.
@@ -92,7 +89,7 @@ drag_outcome turn_by_key(arrow way) {
     if (!to) {
         return {};
     }
-    const layout_pos press = cell_seed(n, visible_quad(from.face), from.row, from.col);
-    const layout_pos release = cell_seed(n, visible_quad(to->face), to->row, to->col);
+    const layout_pos press = cell_seed(n, face_quads[from.face], from.row, from.col);
+    const layout_pos release = cell_seed(n, face_quads[to->face], to->row, to->col);
     return apply_drag(press.x, press.y, release.x, release.y);
 }

@@ -1,6 +1,7 @@
 #include "view/cursor_frame.h"
 
 #include "raster/canvas.h"
+#include "view/face_quads.h"
 #include "view/layout.h"
 
 cursor_cell keyboard_cursor{0, 1, 1};
@@ -36,18 +37,13 @@ void outline(TCanvas* canvas, const layout_pos (&corners)[4]) {
 
 } // namespace
 
-const quad& visible_quad(int face) {
-    static constexpr quad visible[3] = {quad_left, quad_top, quad_right};
-    return visible[face];
-}
-
 void draw_cursor_frame(TCanvas* canvas, int n) {
     const cursor_cell c = keyboard_cursor;
-    if (!cursor_shown || c.face < 0 || c.face > 2 || c.row < 0 || c.row >= n || c.col < 0 ||
-        c.col >= n) {
+    if (!cursor_shown || c.face < 0 || c.face >= visible_faces || c.row < 0 || c.row >= n ||
+        c.col < 0 || c.col >= n) {
         return;
     }
-    const quad& q = visible_quad(c.face);
+    const quad& q = face_quads[c.face];
     const int near_row = 10 * c.row + inset_tenths, far_row = 10 * (c.row + 1) - inset_tenths;
     const int near_col = 10 * c.col + inset_tenths, far_col = 10 * (c.col + 1) - inset_tenths;
     const layout_pos corners[4] = {inside(q, n, near_row, near_col),

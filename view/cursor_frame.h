@@ -4,8 +4,8 @@
 
 class TCanvas;
 
-// A cell of a visible face: face 0, 1 or 2 (drawn in quad_left, quad_top, quad_right), its row and
-// its column in that face's grid.
+// A cell of a visible face: the face (left_face, top_face or right_face of face_quads.h), its row
+// and its column in that face's grid.
 struct cursor_cell {
     int face;
     int row;
@@ -17,10 +17,6 @@ struct cursor_cell {
 // Where the cursor stands, and whether the picture shows it.
 extern cursor_cell keyboard_cursor;
 extern bool cursor_shown;
-
-// The quad a visible face is drawn in.
-struct quad;
-const quad& visible_quad(int face);
 
 // Last step of draw_cube; draws nothing unless cursor_shown. A two-tone frame inside the cursor's
 // cell, white with a black line along its middle, so that it shows on every colour of a cell. It

@@ -3,20 +3,14 @@
 #include "model/cube.h"
 #include "raster/picture_view.h"
 #include "view/cursor_frame.h"
+#include "view/face_quads.h"
 #include "view/layout.h"
 #include "view/phase_hints.h"
 
 namespace {
 
-// Which face is painted in which quad, in the order the fills go.
-struct face_in_quad {
-    int face;
-    quad where;
-};
-constexpr face_in_quad fill_order[6] = {
-    {0, quad_left},   {1, quad_top},    {2, quad_right},
-    {3, panel_right}, {5, panel_below}, {4, panel_left},
-};
+// The faces in the order their cells are filled, each in its quad of face_quads.
+constexpr int fill_order[6] = {0, 1, 2, 3, 5, 4};
 
 // The grids go in this order, each with its quad's corners in quad order.
 constexpr quad grid_order[6] = {quad_top,    quad_right,  quad_left,
@@ -112,11 +106,11 @@ void draw_cube(TPictureView& picture, const cube* c) {
     canvas->Pen.Width = 2;
     draw_frame(canvas, n);
 
-    for (const face_in_quad& fq : fill_order) {
+    for (const int face : fill_order) {
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
-                canvas->Brush.Color = c->cells[fq.face][i][j];
-                const layout_pos seed = cell_seed(n, fq.where, i, j);
+                canvas->Brush.Color = c->cells[face][i][j];
+                const layout_pos seed = cell_seed(n, face_quads[face], i, j);
                 canvas->FloodFill(seed.x, seed.y, clWhite, fsBorder);
             }
         }

@@ -15,6 +15,7 @@
 #include "raster/picture_view.h"
 #include "raster/pixel_format.h"
 #include "view/draw.h"
+#include "view/face_quads.h"
 #include "view/layout.h"
 
 namespace {
@@ -79,7 +80,6 @@ void BM_qpainter_polygons(benchmark::State& state) {
     TPictureView view(width, height);
     scale_layout(view);
     const auto c = std::make_unique<cube>(n, cube::mode_standard);
-    const quad quads[6] = {quad_left, quad_top, quad_right, panel_right, panel_left, panel_below};
     QImage image(width, height, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
@@ -89,9 +89,10 @@ void BM_qpainter_polygons(benchmark::State& state) {
             for (int i = 0; i < n; ++i)
                 for (int j = 0; j < n; ++j) {
                     painter.setBrush(QColor::fromRgb(to_pixel(c->cells[f][i][j])));
-                    const QPoint cell[4] = {
-                        grid_corner(quads[f], n, i, j), grid_corner(quads[f], n, i, j + 1),
-                        grid_corner(quads[f], n, i + 1, j + 1), grid_corner(quads[f], n, i + 1, j)};
+                    const QPoint cell[4] = {grid_corner(face_quads[f], n, i, j),
+                                            grid_corner(face_quads[f], n, i, j + 1),
+                                            grid_corner(face_quads[f], n, i + 1, j + 1),
+                                            grid_corner(face_quads[f], n, i + 1, j)};
                     painter.drawPolygon(cell, 4);
                 }
         painter.end();

@@ -12,9 +12,9 @@
 #include "model/thecube.h"
 #include "model/turn_phase.h"
 #include "support/cell_centres.h"
-#include "support/face_quads.h"
 #include "support/random_turns.h"
 #include "view/draw.h"
+#include "view/face_quads.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "model/thecube.h"
 #include "model/turn_phase.h"
 #include "support/cell_centres.h"
-#include "support/face_quads.h"
 #include "support/located_cell.h"
 #include "view/cursor_frame.h"
 #include "view/draw.h"
+#include "view/face_quads.h"
 
 namespace {
 

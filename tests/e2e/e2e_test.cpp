@@ -28,10 +28,10 @@
 #include "raster/bitmap.h"
 #include "raster/picture_view.h"
 #include "support/cell_centres.h"
-#include "support/face_quads.h"
 #include "support/x_server.h"
 #include "view/cursor_frame.h"
 #include "view/draw.h"
+#include "view/face_quads.h"
 #include "view/layout.h"
 
 namespace {

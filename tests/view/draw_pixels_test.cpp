@@ -47,16 +47,31 @@ protected:
     }
 };
 
+// The picture of a solved cube, quad by quad: the left face of the hexagon red, its top face blue
+// and its right face yellow; the panel on the right black, the one on the left green and the one
+// below white. That is faces 0 to 5 in quad_left, quad_top, quad_right, panel_right, panel_left
+// and panel_below.
+struct solved_quad {
+    const char* name;
+    quad where;
+    TColor colour;
+};
+const solved_quad solved_picture[6] = {
+    {"quad_left", quad_left, clRed},      {"quad_top", quad_top, clBlue},
+    {"quad_right", quad_right, clYellow}, {"panel_right", panel_right, clBlack},
+    {"panel_left", panel_left, clGreen},  {"panel_below", panel_below, clWhite},
+};
+
 TEST_F(draw_pixels_test, SolvedCubeShowsEachFaceAtEverySeed) {
     use_size(1202, 802);
     const cube c(3, cube::mode_standard);
     phase = 1;
     draw_cube(view, &c);
-    for (int f = 0; f < 6; ++f)
+    for (const solved_quad& s : solved_picture)
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j) {
-                const layout_pos s = cell_seed(3, face_quads[f], i, j);
-                EXPECT_EQ(bitmap().GetPixel(s.x, s.y), cube::solved_colours[f]) << f << i << j;
+                const layout_pos p = cell_seed(3, s.where, i, j);
+                EXPECT_EQ(bitmap().GetPixel(p.x, p.y), s.colour) << s.name << " " << i << j;
             }
     expect_black_background();
 }

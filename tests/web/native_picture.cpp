@@ -25,9 +25,9 @@
 #include "model/turn_phase.h"
 #include "raster/picture_view.h"
 #include "support/cell_centres.h"
-#include "support/face_quads.h"
 #include "view/cursor_frame.h"
 #include "view/draw.h"
+#include "view/face_quads.h"
 #include "view/layout.h"
 
 namespace {
