@@ -55,18 +55,10 @@ int between(int a, int p, int b, int q, int n) {
 
 } // namespace
 
+// The centre of cell (i, j) lies (2i + 1) / 2n of the way along the rows and (2j + 1) / 2n along
+// the columns.
 layout_pos cell_seed(int n, const quad& q, int i, int j) {
-    const layout_pos p0 = screen_point(q.q[0]), p1 = screen_point(q.q[1]);
-    const layout_pos p2 = screen_point(q.q[2]), p3 = screen_point(q.q[3]);
-    const long long row_near = 2LL * n - 2 * i - 1, row_far = 2LL * i + 1;
-    const long long col_near = 2LL * n - 2 * j - 1, col_far = 2LL * j + 1;
-    const long long whole = 4LL * n * n;
-    auto seed = [&](int c0, int c1, int c2, int c3) {
-        return static_cast<int>(
-            (row_near * (col_far * c1 + col_near * c0) + row_far * (col_far * c2 + col_near * c3)) /
-            whole);
-    };
-    return {seed(p0.x, p1.x, p2.x, p3.x), seed(p0.y, p1.y, p2.y, p3.y)};
+    return point_in_quad(q, 2 * n, 2 * i + 1, 2 * j + 1);
 }
 
 void draw_grid(TCanvas* canvas, int n, int x0, int y0, int x1, int y1, int x2, int y2, int x3,

@@ -66,12 +66,8 @@ BENCHMARK(BM_plain_fill)->Apply([](auto* b) { picture_sizes(b, false); });
 
 // Corner (row line i, column line j) of a quad, i and j from 0 to n.
 QPoint grid_corner(const quad& q, int n, int i, int j) {
-    const layout_pos p0 = screen_point(q.q[0]), p1 = screen_point(q.q[1]);
-    const layout_pos p2 = screen_point(q.q[2]), p3 = screen_point(q.q[3]);
-    auto mix = [&](int c0, int c1, int c2, int c3) {
-        return ((n - i) * ((n - j) * c0 + j * c1) + i * ((n - j) * c3 + j * c2)) / (n * n);
-    };
-    return {mix(p0.x, p1.x, p2.x, p3.x), mix(p0.y, p1.y, p2.y, p3.y)};
+    const layout_pos p = point_in_quad(q, n, i, j);
+    return {p.x, p.y};
 }
 
 void BM_qpainter_polygons(benchmark::State& state) {
