@@ -6,6 +6,9 @@
 #include "view/face_quads.h"
 #include "view/layout.h"
 
+cursor_cell keyboard_cursor{left_face, 1, 1};
+bool cursor_shown = false;
+
 namespace {
 
 // The cell across a face's edge, where a visible face meets another: the index along the shared
@@ -44,6 +47,10 @@ std::optional<cursor_cell> across_edge(const cursor_cell& c, arrow way, int n) {
 }
 
 } // namespace
+
+const cursor_cell* shown_cursor() {
+    return cursor_shown ? &keyboard_cursor : nullptr;
+}
 
 std::optional<cursor_cell> next_cell(const cursor_cell& c, arrow way, int n) {
     cursor_cell next = c;

@@ -4,9 +4,6 @@
 #include "view/face_quads.h"
 #include "view/layout.h"
 
-cursor_cell keyboard_cursor{0, 1, 1};
-bool cursor_shown = false;
-
 namespace {
 
 // The frame's corners lie this many tenths of a cell inside the cell's own corners: clear of the
@@ -22,10 +19,9 @@ void outline(TCanvas* canvas, const layout_pos (&corners)[4]) {
 
 } // namespace
 
-void draw_cursor_frame(TCanvas* canvas, int n) {
-    const cursor_cell c = keyboard_cursor;
-    if (!cursor_shown || c.face < 0 || c.face >= visible_faces || c.row < 0 || c.row >= n ||
-        c.col < 0 || c.col >= n) {
+void draw_cursor_frame(TCanvas* canvas, int n, const cursor_cell& c) {
+    if (c.face < 0 || c.face >= visible_faces || c.row < 0 || c.row >= n || c.col < 0 ||
+        c.col >= n) {
         return;
     }
     const quad& q = face_quads[c.face];

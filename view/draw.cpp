@@ -73,12 +73,12 @@ void draw_grid(TCanvas* canvas, int n, int x0, int y0, int x1, int y1, int x2, i
     }
 }
 
-void draw_cube(const cube* c) {
+void draw_cube(const cube* c, const cursor_cell* cursor) {
     if (view_image != nullptr)
-        draw_cube(*view_image, c);
+        draw_cube(*view_image, c, cursor);
 }
 
-void draw_cube(TPictureView& picture, const cube* c) {
+void draw_cube(TPictureView& picture, const cube* c, const cursor_cell* cursor) {
     if (c == nullptr || c->n < 1 || c->n > cube::max_size)
         return;
     const int width = picture.Width(), height = picture.Height();
@@ -113,5 +113,6 @@ void draw_cube(TPictureView& picture, const cube* c) {
     draw_frame(canvas, n);
 
     draw_phase_hints(canvas);
-    draw_cursor_frame(canvas, n);
+    if (cursor != nullptr)
+        draw_cursor_frame(canvas, n, *cursor);
 }

@@ -285,7 +285,7 @@ protected:
         TPictureView native(width, height);
         view_image = &native;
         scale_layout();
-        draw_cube(&c);
+        draw_cube(&c, shown_cursor());
         view_image = nullptr;
         const TBitmap& bitmap = *native.Picture()->Bitmap();
         int apart = 0;
