@@ -191,9 +191,11 @@ void TForm1::imKeyDown(frontend::Key Key, TShiftState Shift) {
     im->SetAccessibleDescription(picture_description(done));
 }
 
-// Resizes during the rest of the teardown must find no handler that would draw a deleted cube.
+// Resizes during the rest of the teardown must find no handler that would draw a deleted cube, and
+// the game's picture is let go before the picture control it belongs to is destroyed.
 void TForm1::FormDestroy() {
     OnResize = nullptr;
     delete thecube;
     thecube = nullptr;
+    view_image = nullptr;
 }
