@@ -22,10 +22,10 @@
 #include "model/thecube.h"
 #include "model/turn_phase.h"
 #include "raster/picture_view.h"
-#include "support/face_quads.h"
 #include "support/located_cell.h"
 #include "support/qt_access.h"
 #include "view/draw.h"
+#include "view/face_quads.h"
 #include "view/layout.h"
 #include "widgets/application.h"
 
