@@ -94,6 +94,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
     def send_head(self):
         path = self.translate_path(self.path)
+        if not nameable(path):
+            self.report("Refused %r: no file can have that name", self.path)
+            self.send_error(HTTPStatus.BAD_REQUEST, "No file can have that name")
+            return None
         if not self.inside(path):
             self.send_error(HTTPStatus.NOT_FOUND, "File not found")
             return None
@@ -182,6 +186,18 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
     def log_message(self, format, *args):
         pass
+
+    def report(self, format, *args):
+        """One line on the terminal, with the client and the time."""
+        super().log_message(format, *args)
+
+
+def nameable(path):
+    """Whether a file can have this name: one with no NUL, in characters the file system takes."""
+    try:
+        return b"\0" not in os.fsencode(path)
+    except UnicodeEncodeError:
+        return False
 
 
 def main():

@@ -1,15 +1,17 @@
 """The local server of the site (tools/serve_site.py), run on a small folder made for the test:
-which copy each Accept-Encoding gets, the headers of every answer, conditional requests, folders
-and paths that lead outside the folder.
+which copy each Accept-Encoding gets, the headers of every answer, conditional requests, folders,
+paths that lead outside the folder or that no file can have.
 
     python3 tests/web/serve_site_test.py <serve_site.py>
 """
 
 import http.client
 import os
+import queue
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 
 SERVER = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else "tools/serve_site.py"
@@ -62,6 +64,37 @@ ENCODINGS = [
 
 SUFFIX = {"identity": "", "br": ".br", "gzip": ".gz"}
 
+# How long a test waits for an answer before it counts as never coming.
+NEVER = 30
+
+
+class Server:
+    """The server on a folder, started with the given options; its log lines arrive in a queue."""
+
+    def __init__(self, folder, *options):
+        self.process = subprocess.Popen([sys.executable, SERVER, folder, "0", *options], stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, text=True)
+        line = self.process.stdout.readline()
+        self.port = int(line.rstrip().rstrip("/").rsplit(":", 1)[1])
+        self.log = queue.Queue()
+        self.reader = threading.Thread(target=self.read_log, daemon=True)
+        self.reader.start()
+
+    def read_log(self):
+        for line in self.process.stderr:
+            self.log.put(line.rstrip("\n"))
+        self.log.put(None)
+
+    def next_line(self):
+        return self.log.get(timeout=NEVER)
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+        self.reader.join()
+        self.process.stdout.close()
+        self.process.stderr.close()
+
 
 def content(name, coding, size):
     """Bytes that tell which copy of which file they are."""
@@ -98,15 +131,12 @@ class ServeSite(unittest.TestCase):
             f.write(b"plain text")
         os.symlink(os.path.join(top, "secret.br"), os.path.join(cls.site, "plain.txt.br"))
         os.symlink("page.html", os.path.join(cls.site, "alias.html"))
-        cls.server = subprocess.Popen([sys.executable, SERVER, cls.site, "0"], stdout=subprocess.PIPE, text=True)
-        line = cls.server.stdout.readline()
-        cls.port = int(line.rstrip().rstrip("/").rsplit(":", 1)[1])
+        cls.server = Server(cls.site)
+        cls.port = cls.server.port
 
     @classmethod
     def tearDownClass(cls):
-        cls.server.terminate()
-        cls.server.wait()
-        cls.server.stdout.close()
+        cls.server.stop()
         cls.scratch.cleanup()
 
     def get(self, path, headers=None, method="GET"):
@@ -185,6 +215,19 @@ class ServeSite(unittest.TestCase):
         # A link that stays inside is served.
         status, _, body = self.get("/alias.html")
         self.assertEqual((status, body), (200, content("page.html", "identity", 1000)))
+
+    def test_a_path_no_file_can_have_is_refused_in_one_line(self):
+        # A NUL, an encoded surrogate that is no UTF-8, both in a folder's name.
+        for path in ["/page.html%00", "/%ed%a0%80", "/game%00/index.html", "/%ed%a0%80/"]:
+            with self.subTest(path=path):
+                status, _, body = self.get(path)
+                self.assertEqual(status, 400)
+                line = self.server.next_line()
+                self.assertIn(path, line)
+                self.assertNotIn("Traceback", line)
+        # The server goes on, and has said nothing more than one line each.
+        self.assertEqual(self.get("/page.html")[0], 200)
+        self.assertTrue(self.server.log.empty())
 
 
 if __name__ == "__main__":
