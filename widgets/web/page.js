@@ -97,6 +97,17 @@ var LibraryPage = {
       };
       watch();
     },
+    // A press on what cannot take the keyboard's focus (the shade under a modal window, a window's
+    // caption or label, the page beside the picture) leaves the focus where it is, as on a
+    // desktop: the browser would give it to the page's body, out of every window, where no
+    // window's keys reach and Tab starts from the page behind a modal window.
+    holdFocus: function () {
+      if (dom.focusHeld) return;
+      dom.focusHeld = true;
+      document.addEventListener('mousedown', function (e) {
+        if (!e.target.closest('button, input, select, textarea, canvas, [tabindex]')) e.preventDefault();
+      }, true);
+    },
     // How many windows are shown modally; the page under them takes no input while any is.
     modals: 0,
     unmodal: function (form) {
@@ -325,6 +336,7 @@ var LibraryPage = {
   },
 
   dom_form_create: function (listener) {
+    dom.holdFocus();
     var form = dom.div('form', document.body);
     form.style.display = 'none';
     var title = dom.div('title', form);
@@ -443,12 +455,14 @@ var LibraryPage = {
   dom_form_hide: function (h) {
     var form = dom.els[h];
     if (form.page) return;
-    var had_focus = form.contains(document.activeElement);
-    if (form.style.display !== 'none') form.kept = had_focus ? document.activeElement : null;
+    var active = document.activeElement;
+    var had_focus = form.contains(active);
+    if (form.style.display !== 'none') form.kept = had_focus ? active : null;
     form.style.display = 'none';
     dom.unmodal(form);
-    // The keyboard goes back to the main window's picture, as a desktop's does.
-    var picture = had_focus && document.querySelector('.form.page canvas');
+    // The keyboard goes back to the main window's picture, as a desktop's does, from the window
+    // and from nowhere.
+    var picture = (had_focus || !active || active === document.body) && document.querySelector('.form.page canvas');
     if (picture) picture.focus({ preventScroll: true });
   },
   dom_form_visible: function (h) {
