@@ -176,6 +176,12 @@ var LibraryPage = {
         el.addEventListener('contextmenu', function (e) {
           e.preventDefault();
         });
+        // The browser may take the canvas's pixels away (its graphics process ended, its memory
+        // was short) and give it new, blank ones: the picture last presented, still valid, is
+        // put there again at once.
+        el.addEventListener('contextrestored', function () {
+          dom.paint(el);
+        });
         var deliver = function (e, up) {
           var r = el.getBoundingClientRect();
           var x = Math.floor(((e.clientX - r.left) * el.width) / (r.width || 1));
@@ -217,6 +223,22 @@ var LibraryPage = {
         });
         return { el: el, field: el };
       },
+    },
+    // Puts the picture last presented on its canvas. The image is a view of the pixels in place;
+    // it is made again only when they move.
+    paint: function (el) {
+      var p = el.picture;
+      if (!p || p.width <= 0 || p.height <= 0) return;
+      var shown = el.shown;
+      if (!shown || shown.data.buffer !== HEAPU8.buffer || shown.at !== p.at ||
+          shown.width !== p.width || shown.height !== p.height) {
+        var bytes = new Uint8ClampedArray(HEAPU8.buffer, p.at, p.width * p.height * 4);
+        shown = el.shown = new ImageData(bytes, p.width, p.height);
+        shown.at = p.at;
+      }
+      if (!el.context) el.context = el.getContext('2d');
+      el.context.putImageData(shown, 0, 0);
+      el.dispatchEvent(new Event('presented'));
     },
     // The form's tab stops in the order Tab takes them: the tab order's (positive tab indexes),
     // then the others in the page's order, as the browser takes them.
@@ -593,19 +615,7 @@ var LibraryPage = {
     el.scheduled = true;
     Promise.resolve().then(function () {
       el.scheduled = false;
-      var p = el.picture;
-      if (dom.els[h] !== el || p.width <= 0 || p.height <= 0) return;
-      // The image is a view of the pixels in place; it is made again only when they move.
-      var shown = el.shown;
-      if (!shown || shown.data.buffer !== HEAPU8.buffer || shown.at !== p.at ||
-          shown.width !== p.width || shown.height !== p.height) {
-        var bytes = new Uint8ClampedArray(HEAPU8.buffer, p.at, p.width * p.height * 4);
-        shown = el.shown = new ImageData(bytes, p.width, p.height);
-        shown.at = p.at;
-      }
-      if (!el.context) el.context = el.getContext('2d');
-      el.context.putImageData(shown, 0, 0);
-      el.dispatchEvent(new Event('presented'));
+      if (dom.els[h] === el) dom.paint(el);
     });
   },
 
