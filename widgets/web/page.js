@@ -68,10 +68,13 @@ var LibraryPage = {
     scale: function (form) {
       return form.page ? 1 : window.devicePixelRatio || 1;
     },
-    // The canvas holds the device pixels of the picture's bounds; a part-covered one counts.
     // The picture's scale is the one its canvas was last fitted at, until it is told of another.
+    // The canvas has the pixels of the picture presented on it (paint): the device pixels of its
+    // bounds, or fewer where the program could not have a picture that large, stretched over the
+    // bounds. Until the first picture, the device pixels; a part-covered one counts.
     fitCanvas: function (el) {
       var s = (el.fitted = dom.scale(el.owner));
+      if (el.picture) return;
       el.width = Math.ceil(el.units.width * s - 1e-6);
       el.height = Math.ceil(el.units.height * s - 1e-6);
     },
@@ -235,6 +238,10 @@ var LibraryPage = {
         var bytes = new Uint8ClampedArray(HEAPU8.buffer, p.at, p.width * p.height * 4);
         shown = el.shown = new ImageData(bytes, p.width, p.height);
         shown.at = p.at;
+      }
+      if (el.width !== p.width || el.height !== p.height) {
+        el.width = p.width;
+        el.height = p.height;
       }
       if (!el.context) el.context = el.getContext('2d');
       el.context.putImageData(shown, 0, 0);
