@@ -7,7 +7,8 @@
 //                 [--program PATH] [--launcher PATH] [--memory-limit KIB] [--asan OPTIONS]
 //
 // --launcher starts the program through another one, as `wine` starts the Windows program.
-// It prints its seed and the command that replays it. --long runs 100000 events; --minutes stops
+// The seed is --seed's, else CUBE_STORM_SEED's, else a fresh one; the suite gives a fixed one. It
+// prints its seed and the command that replays it. --long runs 100000 events; --minutes stops
 // sooner, after the checkpoint that follows so many minutes. --pace scales the pauses between
 // events: 0 sends each event as soon as the one before has been sent.
 #include <gtest/gtest.h>
@@ -548,12 +549,20 @@ TEST_F(DesktopStorm, ChecksAWindowDraggedPartlyOffTheScreen) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    options.seed = std::random_device{}();
+    const char* seed_variable = std::getenv("CUBE_STORM_SEED");
+    std::string seed_source = "fresh";
+    if (seed_variable != nullptr && *seed_variable != '\0') {
+        options.seed = std::stoull(seed_variable);
+        seed_source = "from CUBE_STORM_SEED";
+    } else {
+        options.seed = std::random_device{}();
+    }
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
         const bool has_value = k + 1 < argc;
         if (a == "--seed" && has_value) {
             options.seed = std::stoull(argv[++k]);
+            seed_source = "from --seed";
         } else if (a == "--events" && has_value) {
             options.events = std::stoi(argv[++k]);
         } else if (a == "--every" && has_value) {
@@ -598,8 +607,8 @@ int main(int argc, char** argv) {
     }
     options.command += " --memory-limit " + std::to_string(options.memory_limit_kib);
     options.command += " --asan " + options.asan;
-    std::printf("desktop storm, seed %llu: %d events\nreplay: %s\n",
-                static_cast<unsigned long long>(options.seed), options.events,
+    std::printf("desktop storm, seed %llu (%s): %d events\nreplay: %s\n",
+                static_cast<unsigned long long>(options.seed), seed_source.c_str(), options.events,
                 options.command.c_str());
     std::fflush(stdout);
     return RUN_ALL_TESTS();

@@ -6,7 +6,8 @@
 //   node tests/storm/web_storm.mjs <site folder> <picture_cells> [--seed N] [--events N]
 //                                  [--every N] [--long]
 //
-// It prints its seed and the command that replays it. --long runs 20000 events.
+// The seed is --seed's, else CUBE_STORM_SEED's, else a fresh one; the suite gives a fixed one. It
+// prints its seed and the command that replays it. --long runs 20000 events.
 import {execFileSync} from 'node:child_process';
 import {canvasPixels, launch, serve, settle, watchPictures} from '../web/browser.mjs';
 
@@ -17,11 +18,17 @@ const option = (name, fallback) => {
   return at >= 0 && at + 1 < args.length ? Number(args[at + 1]) : fallback;
 };
 const long = args.includes('--long');
-const seed = option('--seed', Math.floor(Math.random() * 2 ** 32));
+const seedVariable = process.env.CUBE_STORM_SEED;
+const seedSource = args.includes('--seed') ? 'from --seed' : seedVariable ? 'from CUBE_STORM_SEED' : 'fresh';
+const seed = option('--seed', seedVariable ? Number(seedVariable) : Math.floor(Math.random() * 2 ** 32));
+if (!Number.isInteger(seed) || seed < 0) {
+  console.error(`the seed is not a whole number: ${seed}`);
+  process.exit(2);
+}
 const total = option('--events', long ? 20000 : 600);
 const every = option('--every', long ? 1000 : 100);
 const replay = `node tests/storm/web_storm.mjs ${site} ${cellsTool} --seed ${seed} --events ${total} --every ${every}`;
-console.log(`browser storm, seed ${seed}: ${total} events\nreplay: ${replay}`);
+console.log(`browser storm, seed ${seed} (${seedSource}): ${total} events\nreplay: ${replay}`);
 
 const redrawLimit = 0.25; // seconds from a viewport change to the new picture
 const memoryLimit = 1024 * 1024;
