@@ -538,8 +538,13 @@ TEST_F(DesktopStorm, ChecksAWindowDraggedPartlyOffTheScreen) {
     bound_memory_ = false;
     ASSERT_TRUE(Checkpoint(0, events));
     screen_->Move(main_, -300, -200);
-    std::this_thread::sleep_for(500ms);
-    const std::optional<x_client> moved = screen_->Client(main_);
+    // The window manager moves it when it gets to the request.
+    std::optional<x_client> moved;
+    for (const auto until = clock_type::now() + 10s;
+         clock_type::now() < until && (!moved || moved->x >= 0);) {
+        std::this_thread::sleep_for(50ms);
+        moved = screen_->Client(main_);
+    }
     ASSERT_TRUE(moved.has_value());
     ASSERT_LT(moved->x, 0) << "the window did not move";
     EXPECT_TRUE(Checkpoint(1, events));
