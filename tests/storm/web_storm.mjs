@@ -292,13 +292,18 @@ async function warmUp() {
   await page.click('.form.modal .spin input', {clickCount: 3});
   await page.keyboard.type('2000000000');
   await page.keyboard.press('Enter');
-  await new Promise((done) => setTimeout(done, 1500));
-  if (!(await openWindows()).length) fail('a long scramble showed no progress window');
+  const progress = await page.waitForFunction(() => [...document.querySelectorAll('.form.modal')]
+    .some((f) => f.style.display !== 'none' && /Сделано поворотов/.test(f.textContent)), {timeout: 10000})
+    .then(() => true, () => false);
+  if (!progress) fail('a long scramble showed no progress window');
   await page.keyboard.press('Escape');
   await settle(page);
   if ((await openWindows()).length) await closeNewest();
+  // The timer on until it has turned the cube twice, then off.
+  const beforeTurns = await page.evaluate(() => window.pictures);
   await menu(2);
-  await new Promise((done) => setTimeout(done, 2200));
+  await page.waitForFunction((before) => window.pictures >= before + 2, {timeout: 10000}, beforeTurns)
+    .catch(() => fail('the random turns drew nothing'));
   await menu(2);
   for (const size of [{width: 1400, height: 1000, deviceScaleFactor: 2, hasTouch: true},
     {width: 1, height: 1, deviceScaleFactor: 1, hasTouch: true}, memorySize]) {
