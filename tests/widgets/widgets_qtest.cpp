@@ -233,10 +233,7 @@ private slots:
         QTest::mousePress(main, Qt::LeftButton, {}, at);
         QTest::mouseRelease(main, Qt::LeftButton, {}, at + QPoint(60, 0));
         qt_widget(f.im)->update();
-        for (int k = 0; k < 20 && painted.paints == 0; ++k) {
-            QTest::qWait(5);
-        }
-        QVERIFY(painted.paints > 0);
+        QTRY_VERIFY(painted.paints > 0);
         QTest::mouseClick(qt_widget(d.cancel), Qt::LeftButton);
         QCOMPARE(d.ModalResult(), mrCancel);
         d.EndModal();
