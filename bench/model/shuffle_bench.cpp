@@ -6,6 +6,7 @@
 
 #include "model/cube.h"
 #include "model/fast_shuffle/shuffle_path.h"
+#include "model/largest_steps.h"
 #include "model/random.h"
 
 namespace {
@@ -32,12 +33,12 @@ void plain_shuffle_turns(benchmark::State& state) {
     const auto turns = static_cast<int>(state.range(2));
     seed_random();
     const auto c = std::make_unique<cube>(n, mode);
-    const int largest_steps = mode == cube::mode_band_step ? 4 * n - 1 : 3;
+    const int largest = largest_steps(n, mode);
     constexpr void (cube::*twists[3])(int, int) = {&cube::twist03, &cube::twist24, &cube::twist15};
     for (auto _ : state) {
         for (int t = 0; t < turns; ++t) {
             const int axis = randbelow(3);
-            const int steps = randbelow(largest_steps) + 1;
+            const int steps = randbelow(largest) + 1;
             const int layer = randbelow(n);
             (c.get()->*twists[axis])(layer, steps);
         }

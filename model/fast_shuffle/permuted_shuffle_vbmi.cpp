@@ -12,7 +12,7 @@ namespace permuted_shuffle {
 namespace {
 
 template <int Edge, int Mode> struct follow_vbmi {
-    static constexpr int steps = turn_permutations::largest_steps(Edge, Mode);
+    static constexpr int steps = largest_steps(Edge, Mode);
 
     // Slot d takes what slot turn.from[d] held. (The unmasked form trips GCC 12's
     // uninitialized-value warning inside its own header; all-ones gives the same.)

@@ -36,7 +36,7 @@ void gather(const layout& l, const std::uint8_t* laid, std::uint8_t* from);
 
 // For every turn of the edge and mode, result quarter and source quarter: the mask.
 template <int Edge, int Mode> struct masks {
-    static constexpr int steps = turn_permutations::largest_steps(Edge, Mode);
+    static constexpr int steps = largest_steps(Edge, Mode);
     static constexpr int turns = 3 * steps * Edge;
 
     layout slots;

@@ -167,7 +167,7 @@ TEST(TurnPermutations, ComposedTurnsMoveTheColoursAsOneAfterAnother) {
             SCOPED_TRACE(testing::Message() << "n=" << n << " mode=" << mode);
             const auto start = arbitrary_cube(n, mode, 7);
             const tp::table& table = tp::of(*start);
-            const int turns = 3 * tp::largest_steps(n, mode) * n;
+            const int turns = 3 * largest_steps(n, mode) * n;
             for (int a = 0; a < turns; ++a) {
                 const tp::permutation& first = table.turns[a];
                 const auto slots = [](const tp::permutation& p) {
@@ -197,7 +197,7 @@ TEST(TurnPermutations, OnlyPermutationsOfTheCellsAreTaken) {
         for (const int mode : modes) {
             const auto c = make_cube(n, mode);
             const tp::table& table = tp::of(*c);
-            const int turns = 3 * tp::largest_steps(n, mode) * n;
+            const int turns = 3 * largest_steps(n, mode) * n;
             for (int a = 0; a < turns; ++a) {
                 ASSERT_TRUE(tp::permutes_cells(table.turns[a], n)) << "n=" << n << " turn " << a;
                 ASSERT_TRUE(
