@@ -15,8 +15,8 @@ bool runs_ssse3() {
 }
 
 constexpr fast_path paths[] = {
-    {shuffle_path::vbmi_permutes, runs_vbmi, permuted_shuffle::random_turns_vbmi, nullptr},
-    {shuffle_path::ssse3_permutes, runs_ssse3, permuted_shuffle::random_turns_ssse3, nullptr},
+    {shuffle_path::vbmi_permutes, runs_vbmi, permuted_shuffle::follow_turns_vbmi, nullptr},
+    {shuffle_path::ssse3_permutes, runs_ssse3, permuted_shuffle::follow_turns_ssse3, nullptr},
 };
 
 } // namespace

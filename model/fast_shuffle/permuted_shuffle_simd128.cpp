@@ -28,8 +28,9 @@ using follow_simd128 = vector_turns::follow<simd128_bytes, Edge, Mode>;
 
 } // namespace
 
-void follow_turns_simd128(const cube& c, turn_permutations::permutation& p, int count) {
-    follow_turns<follow_simd128>(c, p, count);
+void follow_turns_simd128(const cube& c, turn_permutations::permutation& p, int count,
+                          std::uint64_t& s) {
+    follow_turns<follow_simd128>(c, p, count, s);
 }
 
 } // namespace permuted_shuffle

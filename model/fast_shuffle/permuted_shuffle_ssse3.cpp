@@ -34,8 +34,9 @@ template <int Edge, int Mode> using follow_ssse3 = vector_turns::follow<ssse3_by
 
 } // namespace
 
-void random_turns_ssse3(cube& c, int count) {
-    random_turns<follow_ssse3>(c, count);
+void follow_turns_ssse3(const cube& c, turn_permutations::permutation& p, int count,
+                        std::uint64_t& s) {
+    follow_turns<follow_ssse3>(c, p, count, s);
 }
 
 } // namespace permuted_shuffle

@@ -21,7 +21,6 @@
 #include "model/fast_shuffle/quarter_masks.h"
 #include "model/fast_shuffle/random_turn_draws.h"
 #include "model/fast_shuffle/turn_permutations.h"
-#include "model/random_source.h"
 
 #ifndef CUBE_VECTOR_TARGET
 #define CUBE_VECTOR_TARGET
@@ -67,10 +66,11 @@ template <class Bytes, int Edge, int Mode> struct follow {
     }
 
     CUBE_VECTOR_TARGET static void run(std::uint8_t* from, const turn_permutations::table& table,
-                                       int count) {
+                                       int count, std::uint64_t& s) {
         // One set per edge and mode, as is the table it is made from.
         static const auto all = masks::make(table);
-        std::uint64_t s = random_detail::state;
+        // In a register: the vectors' stores might otherwise be taken to change it.
+        std::uint64_t state = s;
         alignas(quarter) std::uint8_t laid[turn_permutations::slots];
         quarter_masks::lay(all.slots, from, laid);
         vector at[quarters];
@@ -78,15 +78,15 @@ template <class Bytes, int Edge, int Mode> struct follow {
             at[q] = Bytes::load(laid + q * quarter);
         }
         if (all.slots.halves) {
-            turns<true>(all, at, s, count);
+            turns<true>(all, at, state, count);
         } else {
-            turns<false>(all, at, s, count);
+            turns<false>(all, at, state, count);
         }
+        s = state;
         for (int q = 0; q < quarters; ++q) {
             Bytes::store(laid + q * quarter, at[q]);
         }
         quarter_masks::gather(all.slots, laid, from);
-        random_detail::state = s;
     }
 };
 
