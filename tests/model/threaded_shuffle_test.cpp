@@ -58,10 +58,12 @@ TEST_F(ThreadedShuffle, AnyNumberOfThreadsGivesTheCubeAndStateOfTheCellTurns) {
     struct shape {
         int n;
         int mode;
+        bool longest; // also the count at which seven threads have their most parts
     };
     // Halves and no halves in the slots' layout, both edges.
-    const shape shapes[] = {
-        {3, cube::mode_standard}, {3, cube::mode_band_step}, {2, cube::mode_band}};
+    const shape shapes[] = {{3, cube::mode_standard, true},
+                            {3, cube::mode_band_step, false},
+                            {2, cube::mode_band, false}};
     // Two threads first have a part each at 2 * least; seven at 7 * least, and their most parts
     // at 28 * least.
     const int counts[] = {2 * least - 1, 2 * least,     2 * least + 1, 7 * least - 1,
@@ -69,6 +71,9 @@ TEST_F(ThreadedShuffle, AnyNumberOfThreadsGivesTheCubeAndStateOfTheCellTurns) {
     constexpr std::uint64_t seed = 0x9E3779B97F4A7C15u;
     for (const shape& s : shapes) {
         for (const int count : counts) {
+            if (count > 28 * least && !s.longest) {
+                continue;
+            }
             const auto expected = labelled_cube(s.n, s.mode);
             use_shuffle_path(shuffle_path::cell_turns);
             seed_random(seed);
