@@ -34,6 +34,8 @@ void follow_turns(const cube& c, turn_permutations::permutation& p, int count, s
 // instructions each names. Each is built only for the processors that have them.
 void follow_turns_vbmi(const cube& c, turn_permutations::permutation& p, int count,
                        std::uint64_t& s);
+void follow_turns_avx2(const cube& c, turn_permutations::permutation& p, int count,
+                       std::uint64_t& s);
 void follow_turns_ssse3(const cube& c, turn_permutations::permutation& p, int count,
                         std::uint64_t& s);
 void follow_turns_neon(const cube& c, turn_permutations::permutation& p, int count,

@@ -9,6 +9,7 @@ enum class shuffle_path {
     vbmi_permutes,    // edges 2 and 3: one AVX-512 VBMI byte permute per turn
     simd128_permutes, // edges 2 and 3, in WebAssembly: sixteen i8x16.swizzle per turn
     neon_permutes,    // edges 2 and 3, on 64-bit ARM: four NEON four-register look-ups per turn
+    avx2_permutes,    // edges 2 and 3: four or eight AVX2 byte shuffles per turn
 };
 
 // Whether this processor can run the path.

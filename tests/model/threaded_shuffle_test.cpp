@@ -32,8 +32,9 @@ protected:
 // Every fast path this processor runs.
 std::vector<shuffle_path> fast_paths_here() {
     std::vector<shuffle_path> paths;
-    for (const shuffle_path path : {shuffle_path::ssse3_permutes, shuffle_path::vbmi_permutes,
-                                    shuffle_path::simd128_permutes, shuffle_path::neon_permutes}) {
+    for (const shuffle_path path :
+         {shuffle_path::ssse3_permutes, shuffle_path::avx2_permutes, shuffle_path::vbmi_permutes,
+          shuffle_path::simd128_permutes, shuffle_path::neon_permutes}) {
         if (processor_runs(path)) {
             paths.push_back(path);
         }
