@@ -83,6 +83,11 @@ const scramble_way ways[] = {
          use_shuffle_path(shuffle_path::ssse3_permutes);
          c.shuffle(turns);
      }},
+    {"AVX2 permutes forced",
+     [](cube& c, int turns) {
+         use_shuffle_path(shuffle_path::avx2_permutes);
+         c.shuffle(turns);
+     }},
     {"cell by cell, drawing through randbelow",
      [](cube& c, int turns) { random_layer_turns(c, turns, [] { return randbelow(INT_MIN); }); }},
 };
@@ -95,8 +100,9 @@ protected:
 TEST_F(FastShuffle, PathsCanBeForcedAndTheBaselineAlwaysRuns) {
     EXPECT_TRUE(processor_runs(shuffle_path::cell_turns));
     EXPECT_TRUE(processor_runs(fastest_shuffle_path()));
-    for (const shuffle_path path :
-         {shuffle_path::cell_turns, shuffle_path::ssse3_permutes, shuffle_path::vbmi_permutes}) {
+    for (const shuffle_path path : {shuffle_path::cell_turns, shuffle_path::ssse3_permutes,
+                                    shuffle_path::avx2_permutes, shuffle_path::vbmi_permutes,
+                                    shuffle_path::simd128_permutes, shuffle_path::neon_permutes}) {
         use_shuffle_path(path);
         EXPECT_EQ(shuffle_path_in_use(), processor_runs(path) ? path : fastest_shuffle_path());
     }
