@@ -52,12 +52,6 @@ template <int Edge, int Mode> struct follow_avx2 {
         }
     };
 
-    // Quarter j of the slots in both lanes.
-    CUBE_AVX2 static __m256i both_lanes(const __m256i (&at)[halves], int j) {
-        return j % 2 == 0 ? _mm256_permute4x64_epi64(at[j / 2], 0x44)
-                          : _mm256_permute4x64_epi64(at[j / 2], 0xEE);
-    }
-
     template <bool ByHalves>
     CUBE_AVX2 static void turns(const wide_masks& all, __m256i (&at)[halves], std::uint64_t& s,
                                 int count) {
@@ -68,7 +62,10 @@ template <int Edge, int Mode> struct follow_avx2 {
             for (int h = 0; h < halves; ++h) {
                 __m256i picked[sources];
                 for (int k = 0; k < sources; ++k) {
-                    const __m256i source = both_lanes(at, masks::window_start(ByHalves, 2 * h, k));
+                    // Quarter j of the slots in both lanes.
+                    const int j = masks::window_start(ByHalves, 2 * h, k);
+                    const __m256i source = j % 2 == 0 ? _mm256_permute4x64_epi64(at[j / 2], 0x44)
+                                                      : _mm256_permute4x64_epi64(at[j / 2], 0xEE);
                     picked[k] = _mm256_shuffle_epi8(
                         source, _mm256_load_si256(reinterpret_cast<const __m256i*>(turn[h][k])));
                 }
