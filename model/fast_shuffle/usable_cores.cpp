@@ -1,6 +1,5 @@
-// The cores the process may run on. On Linux: the CPU affinity, bounded by the CPU quota
-// (cpu.max) of the process's cgroup and of every cgroup above it, as a container sets them. On
-// Windows: the process's affinity mask.
+// The cores the process may run on. On Linux: the CPU affinity, bounded by the CPU quota of the
+// process's cgroup (cgroup_quota.cpp). On Windows: the process's affinity mask.
 
 #include <algorithm>
 #include <thread>
@@ -10,10 +9,9 @@
 #if defined(__linux__)
 #include <sched.h>
 
-#include <climits>
 #include <cstddef>
-#include <fstream>
-#include <string>
+
+#include "model/fast_shuffle/cgroup_quota.h"
 #elif defined(_WIN32)
 #include <windows.h>
 
@@ -42,50 +40,10 @@ int affinity_cores() {
     return static_cast<int>(std::thread::hardware_concurrency());
 }
 
-// The quota of cgroup v2 folder `folder`, in whole cores rounded up; INT_MAX where it sets none.
-int quota_cores(const std::string& folder) {
-    std::ifstream file(folder + "/cpu.max");
-    std::string quota;
-    long long period = 0;
-    if (!(file >> quota >> period) || quota == "max" || period <= 0) {
-        return INT_MAX;
-    }
-    try {
-        const long long q = std::stoll(quota);
-        return q > 0 ? static_cast<int>(std::min<long long>((q + period - 1) / period, INT_MAX))
-                     : INT_MAX;
-    } catch (const std::exception&) {
-        return INT_MAX;
-    }
-}
-
-// The smallest quota on the way from the process's cgroup up to the root; INT_MAX without
-// cgroup v2.
-int cgroup_cores() {
-    std::ifstream file("/proc/self/cgroup");
-    std::string line;
-    std::string path;
-    while (std::getline(file, line)) {
-        if (line.rfind("0::", 0) == 0) {
-            path = line.substr(3);
-        }
-    }
-    if (path.empty() || path[0] != '/') {
-        return INT_MAX;
-    }
-    int cores = INT_MAX;
-    for (;;) {
-        cores = std::min(cores, quota_cores("/sys/fs/cgroup" + path));
-        if (path.size() <= 1) {
-            break;
-        }
-        path.erase(std::max<std::size_t>(path.rfind('/'), 1));
-    }
-    return cores;
-}
-
 int counted() {
-    return std::min(affinity_cores(), cgroup_cores());
+    const int affinity = affinity_cores();
+    const int quota = cgroup_quota_cores("/proc/self/cgroup", "/sys/fs/cgroup");
+    return quota > 0 ? std::min(affinity, quota) : affinity;
 }
 
 #elif defined(_WIN32)
