@@ -11,8 +11,8 @@ set(CMAKE_CXX_COMPILER ${triple}-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE ${triple})
 # qemu-user takes the dynamic loader and the C library from one place: the arm64 C library that
 # multiarch installs at the root, where Qt's arm64 packages bring it, or else the cross compiler's
-# copy. The two are builds of different Debian revisions, and a program that loads the one's
-# loader and the other's C library hangs in its first new thread.
+# copy. The two are builds of different Debian revisions (libc6:arm64 and libc6-arm64-cross), and
+# a program that loads the one's loader and the other's C library hangs at its first thread.
 if(EXISTS /lib/ld-linux-aarch64.so.1)
   set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64)
 else()
