@@ -5,6 +5,7 @@
 #include "view/cursor_frame.h"
 #include "view/layout.h"
 #include "view/phase_hints.h"
+#include "view/symbols.h"
 
 namespace {
 
@@ -126,6 +127,12 @@ void draw_cube(TPictureView& picture, const cube* c) {
     canvas->Pen.Width = 1;
     draw_frame(canvas, n);
 
+    if (symbols_shown) {
+        for (const face_in_quad& fq : fill_order)
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j)
+                    draw_cell_symbol(canvas, n, fq.where, i, j, c->cells[fq.face][i][j]);
+    }
     draw_phase_hints(canvas);
     draw_cursor_frame(canvas, n);
 }
