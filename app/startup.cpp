@@ -4,8 +4,10 @@
 #include <exception>
 
 #include "app/memory_return.h"
+#include "app/start_options.h"
 #include "app/translate.h"
 #include "app/unit1.h"
+#include "view/symbols.h"
 #include "widgets/application.h"
 #include "widgets/display.h"
 #include "widgets/error_box.h"
@@ -27,11 +29,23 @@ void create_windows() {
 
 int run_game(int argc, char* argv[]) {
     return_large_blocks_when_freed();
+    // The help needs no display.
+    if (read_start_options(argc, argv).help) {
+        std::fputs(help_text, stdout);
+        return 0;
+    }
     if (!screen_available()) {
         std::fprintf(stderr, "%s\n", no_display_message);
         return 1;
     }
     TApplication application(argc, argv, program_identity());
+    // What the toolkit left of the command line is the program's own.
+    const start_options asked = read_start_options(argc, argv);
+    if (!asked.unknown.empty()) {
+        std::fprintf(stderr, "%s\n", unknown_option_text(asked.unknown).c_str());
+        return 2;
+    }
+    symbols_shown = asked.symbols;
     try {
         create_windows();
         Application->Run();

@@ -15,4 +15,7 @@ void create_windows();
 
 // Starts the game and runs it until the main window closes; returns the exit code. An exception
 // that escapes the start-up or the event loop is shown in the error box and the program ends.
+// --help prints the options and ends with 0; an argument that neither the toolkit nor the program
+// knows is refused with one line and ends with 2; --symbols shows the cells' symbols from the
+// start.
 int run_game(int argc, char* argv[]);
