@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "app/memory_return.h"
 #include "app/start_options.h"
@@ -27,6 +28,16 @@ void create_windows() {
     Application->CreateForm(Form1);
 }
 
+std::optional<int> take_start_options(int argc, const char* const* argv) {
+    const start_options asked = read_start_options(argc, argv);
+    if (!asked.unknown.empty()) {
+        std::fprintf(stderr, "%s\n", unknown_option_text(asked.unknown).c_str());
+        return 2;
+    }
+    symbols_shown = asked.symbols;
+    return std::nullopt;
+}
+
 int run_game(int argc, char* argv[]) {
     return_large_blocks_when_freed();
     // The help needs no display.
@@ -39,13 +50,9 @@ int run_game(int argc, char* argv[]) {
         return 1;
     }
     TApplication application(argc, argv, program_identity());
-    // What the toolkit left of the command line is the program's own.
-    const start_options asked = read_start_options(argc, argv);
-    if (!asked.unknown.empty()) {
-        std::fprintf(stderr, "%s\n", unknown_option_text(asked.unknown).c_str());
-        return 2;
+    if (const std::optional<int> end = take_start_options(argc, argv)) {
+        return *end;
     }
-    symbols_shown = asked.symbols;
     try {
         create_windows();
         Application->Run();

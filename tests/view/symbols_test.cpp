@@ -2,6 +2,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <ostream>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -108,6 +109,10 @@ struct ink_case {
     TColor ink;
     double contrast; // with the ink, from the WCAG formula worked by hand
 };
+
+void PrintTo(const ink_case& c, std::ostream* out) {
+    *out << "colour " << std::hex << c.colour;
+}
 
 class symbol_ink_test : public ::testing::TestWithParam<ink_case> {};
 
@@ -220,6 +225,10 @@ TEST_F(symbols_test, TheBarFollowsEachFacesSlant) {
 struct size_case {
     int width, height;
 };
+
+void PrintTo(const size_case& c, std::ostream* out) {
+    *out << c.width << " x " << c.height;
+}
 
 class symbols_every_size_test : public symbols_test,
                                 public ::testing::WithParamInterface<size_case> {
