@@ -26,29 +26,28 @@ constexpr int round_corners = 24;
 constexpr double bar_width = 0.18;
 constexpr double arm_width = 0.12;
 constexpr double bars_gap = 0.1;
+// The radius of the ring's hole: a third of the disc's area, so that the ring is no disc in grey.
+constexpr double ring_hole = 0.116;
 
-// Where cell (i, j) of a quad of edge n puts a point of its plane on the picture: the quad's
-// corners in screen_points interpolated at that point, rounded to the nearest pixel.
+// Each cell is cut into this many parts along its rows and its columns for the shapes' corners:
+// finer than a pixel on the largest picture.
+constexpr int cell_parts = 1000;
+
+// Where cell (i, j) of a quad of edge n puts a point of its plane on the picture.
 class cell_plane {
 public:
-    cell_plane(int n, const quad& q, int i, int j) : n_(n), i_(i), j_(j) {
-        for (int k = 0; k < 4; ++k)
-            corner_[k] = screen_point(q.q[k]);
-    }
+    cell_plane(int n, const quad& q, int i, int j) : n_(n), i_(i), j_(j), q_(q) {}
 
     TPoint at(cell_point p) const {
-        const double s = (j_ + p.u) / n_, t = (i_ + p.v) / n_;
-        auto mix = [&](int c0, int c1, int c2, int c3) {
-            return static_cast<int>(
-                std::lround((1 - t) * ((1 - s) * c0 + s * c1) + t * ((1 - s) * c3 + s * c2)));
-        };
-        return {mix(corner_[0].x, corner_[1].x, corner_[2].x, corner_[3].x),
-                mix(corner_[0].y, corner_[1].y, corner_[2].y, corner_[3].y)};
+        const layout_pos pos = point_in_quad(
+            q_, cell_parts * n_, cell_parts * i_ + static_cast<int>(std::lround(cell_parts * p.v)),
+            cell_parts * j_ + static_cast<int>(std::lround(cell_parts * p.u)));
+        return {pos.x, pos.y};
     }
 
 private:
     int n_, i_, j_;
-    layout_pos corner_[4];
+    quad q_;
 };
 
 void fill(TCanvas* canvas, TColor colour, const TPoint* points, int count) {
@@ -130,7 +129,7 @@ void draw_cell_symbol(TCanvas* canvas, int n, const quad& q, int i, int j, TColo
         break;
     case cell_symbol::ring:
         round(canvas, plane, ink, reach);
-        round(canvas, plane, colour, reach / 2);
+        round(canvas, plane, colour, ring_hole);
         break;
     case cell_symbol::triangle: {
         const TPoint corners[3] = {plane.at({0.5, near}), plane.at({far, far}),

@@ -12,6 +12,7 @@
 #include "app/start_options.h"
 #include "app/startup.h"
 #include "app/unit1.h"
+#include "interact/cursor_keys.h"
 #include "model/cube.h"
 #include "model/thecube.h"
 #include "model/turn_phase.h"

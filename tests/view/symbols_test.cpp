@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <ostream>
 #include <set>
 #include <unordered_map>
@@ -42,11 +41,9 @@ protected:
     void SetUp() override {
         picture_fixture::SetUp();
         symbols_shown = false;
-        cursor_shown = false;
     }
     void TearDown() override {
         symbols_shown = false;
-        cursor_shown = false;
         picture_fixture::TearDown();
     }
 
@@ -183,8 +180,10 @@ TEST_F(symbols_test, SixShapesDifferInGreyOnTheSmallestCell) {
         }
 }
 
-// Each symbol lies in its cell's plane: the bar runs along its cell's rows, from Q0 towards Q1,
-// whichever way the face is slanted.
+// Each symbol lies in its cell's plane: the bar, seen in the coordinates of its cell (u along the
+// cell's row from Q0 towards Q1, v along its column from Q0 towards Q3), runs along the row, more
+// than 1.6 times as long as it is wide, through the cell's middle, whichever way the face is
+// slanted.
 TEST_F(symbols_test, TheBarFollowsEachFacesSlant) {
     use_size(1202, 802);
     const std::vector<mask> areas = cell_areas(3);
@@ -198,27 +197,25 @@ TEST_F(symbols_test, TheBarFollowsEachFacesSlant) {
     for (int f = 0; f < 6; ++f) {
         const mask bar = marked(areas[cell_number(f, 1, 1)], clBlack);
         ASSERT_FALSE(bar.empty());
-        double mx = 0, my = 0;
+        const layout_pos q0 = screen_point(face_quads[f].q[0]);
+        const layout_pos q1 = screen_point(face_quads[f].q[1]);
+        const layout_pos q3 = screen_point(face_quads[f].q[3]);
+        // One cell's steps along the row and the column, on the screen.
+        const double ax = (q1.x - q0.x) / 3.0, ay = (q1.y - q0.y) / 3.0;
+        const double bx = (q3.x - q0.x) / 3.0, by = (q3.y - q0.y) / 3.0;
+        const double det = ax * by - ay * bx;
+        double u_low = 1e9, u_high = -1e9, v_low = 1e9, v_high = -1e9;
         for (const pixel& p : bar) {
-            mx += p.x;
-            my += p.y;
+            const double dx = p.x - q0.x, dy = p.y - q0.y;
+            const double u = (dx * by - dy * bx) / det - 1, v = (ax * dy - ay * dx) / det - 1;
+            u_low = std::min(u_low, u);
+            u_high = std::max(u_high, u);
+            v_low = std::min(v_low, v);
+            v_high = std::max(v_high, v);
         }
-        mx /= bar.size();
-        my /= bar.size();
-        double sxx = 0, syy = 0, sxy = 0;
-        for (const pixel& p : bar) {
-            sxx += (p.x - mx) * (p.x - mx);
-            syy += (p.y - my) * (p.y - my);
-            sxy += (p.x - mx) * (p.y - my);
-        }
-        const double along = 0.5 * std::atan2(2 * sxy, sxx - syy);
-        const layout_pos q0 = screen_point(face_quads[f].q[0]),
-                         q1 = screen_point(face_quads[f].q[1]);
-        const double row = std::atan2(q1.y - q0.y, q1.x - q0.x);
-        double off = std::fabs(along - row);
-        off = std::fmod(off, std::numbers::pi);
-        off = std::min(off, std::numbers::pi - off);
-        EXPECT_LT(off, 0.1) << "face " << f;
+        EXPECT_GT(u_high - u_low, 1.6 * (v_high - v_low)) << "face " << f;
+        EXPECT_NEAR((u_low + u_high) / 2, 0.5, 0.05) << "face " << f;
+        EXPECT_NEAR((v_low + v_high) / 2, 0.5, 0.05) << "face " << f;
     }
 }
 
@@ -306,24 +303,19 @@ TEST_F(symbols_test, HintMarksAndCursorStayVisibleAboveTheSymbols) {
             for (const cursor_cell at :
                  {cursor_cell{0, 1, 1}, cursor_cell{1, 0, 2}, cursor_cell{2, 2, 0}}) {
                 phase = 1;
-                cursor_shown = false;
                 symbols_shown = false;
                 draw_cube(view, &c);
                 const std::vector<TColor> bare = snapshot();
                 phase = 2;
                 lastaxis = axis;
-                keyboard_cursor = at;
-                cursor_shown = true;
-                draw_cube(view, &c);
+                draw_cube(view, &c, &at);
                 const std::vector<TColor> marks = snapshot();
                 symbols_shown = true;
                 phase = 1;
-                cursor_shown = false;
                 draw_cube(view, &c);
                 const std::vector<TColor> symbols = snapshot();
                 phase = 2;
-                cursor_shown = true;
-                draw_cube(view, &c);
+                draw_cube(view, &c, &at);
                 const std::vector<TColor> both = snapshot();
                 const int width = size.width;
                 for (std::size_t k = 0; k < bare.size(); ++k)
