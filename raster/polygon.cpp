@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "raster/bitmap.h"
@@ -37,7 +38,10 @@ void TCanvas::Polygon(const TPoint* points, int count) {
                 crossings.push_back(a.x + static_cast<double>(y - a.y) * (b.x - a.x) / (b.y - a.y));
             }
         }
-        std::sort(crossings.begin(), crossings.end());
+        // A row meets few edges: an insertion sort is enough, and small.
+        for (std::size_t k = 1; k < crossings.size(); ++k)
+            for (std::size_t m = k; m > 0 && crossings[m] < crossings[m - 1]; --m)
+                std::swap(crossings[m], crossings[m - 1]);
         std::uint32_t* row = bitmap_.Pixels() + static_cast<std::size_t>(y) * width;
         for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
             // Pixel x is inside when crossings[k] <= x < crossings[k + 1].

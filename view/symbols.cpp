@@ -33,15 +33,19 @@ constexpr double ring_hole = 0.116;
 // finer than a pixel on the largest picture.
 constexpr int cell_parts = 1000;
 
+int nearest(double x) {
+    return static_cast<int>(std::floor(x + 0.5));
+}
+
 // Where cell (i, j) of a quad of edge n puts a point of its plane on the picture.
 class cell_plane {
 public:
     cell_plane(int n, const quad& q, int i, int j) : n_(n), i_(i), j_(j), q_(q) {}
 
     TPoint at(cell_point p) const {
-        const layout_pos pos = point_in_quad(
-            q_, cell_parts * n_, cell_parts * i_ + static_cast<int>(std::lround(cell_parts * p.v)),
-            cell_parts * j_ + static_cast<int>(std::lround(cell_parts * p.u)));
+        const layout_pos pos =
+            point_in_quad(q_, cell_parts * n_, cell_parts * i_ + nearest(cell_parts * p.v),
+                          cell_parts * j_ + nearest(cell_parts * p.u));
         return {pos.x, pos.y};
     }
 
@@ -62,11 +66,18 @@ void box(TCanvas* canvas, const cell_plane& plane, TColor colour, double u0, dou
     fill(canvas, colour, corners, 4);
 }
 
+// A circle of the cell's plane, as a polygon whose corners go round by equal steps: each the one
+// before turned by the step's angle.
 void round(TCanvas* canvas, const cell_plane& plane, TColor colour, double radius) {
+    const double step_cos = std::cos(2 * std::numbers::pi / round_corners);
+    const double step_sin = std::sin(2 * std::numbers::pi / round_corners);
     TPoint corners[round_corners];
-    for (int k = 0; k < round_corners; ++k) {
-        const double angle = 2 * std::numbers::pi * k / round_corners;
-        corners[k] = plane.at({0.5 + radius * std::cos(angle), 0.5 + radius * std::sin(angle)});
+    double x = radius, y = 0;
+    for (TPoint& corner : corners) {
+        corner = plane.at({0.5 + x, 0.5 + y});
+        const double turned = x * step_cos - y * step_sin;
+        y = x * step_sin + y * step_cos;
+        x = turned;
     }
     fill(canvas, colour, corners, round_corners);
 }
