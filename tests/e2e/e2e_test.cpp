@@ -6,7 +6,6 @@
 #include <QImage>
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -29,6 +28,7 @@
 #include "raster/bitmap.h"
 #include "raster/picture_view.h"
 #include "support/cell_centres.h"
+#include "support/child_process.h"
 #include "support/x_server.h"
 #include "view/cursor_frame.h"
 #include "view/draw.h"
@@ -43,20 +43,6 @@ using namespace std::chrono_literals;
 constexpr int picture_width = 490;
 constexpr int picture_height = 301;
 constexpr auto timer_interval = 1000ms; // the random turns' timer
-
-// Standard output of a shell command, or nothing when it fails.
-std::optional<std::string> output_of(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return std::nullopt;
-    }
-    std::string out;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        out += buffer;
-    }
-    return pclose(pipe) == 0 ? std::optional(out) : std::nullopt;
-}
 
 QColor colour_of(TColor c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
