@@ -58,7 +58,7 @@ const Undriven undriven[] = {
     {"Menus.*", "there is no pointer to choose from the menu bar"},
     {"Pictures.APictureHearsTheButtonsWithTheKeysHeldAtItsDevicePixels",
      "there is no pointer and no keyboard"},
-    {"Pictures.TheFocusedPictureHearsTheArrowsWithTheKeysHeld",
+    {"Pictures.TheFocusedPictureHears*",
      "the keyboard focus comes with a seat's keyboard, and there is none"},
 };
 
