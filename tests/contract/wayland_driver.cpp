@@ -15,13 +15,17 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <condition_variable>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 #include "contract/driver.h"
@@ -271,8 +275,31 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int result = RUN_ALL_TESTS();
+    // Qt 6.4's Wayland platform may deadlock in its display's destructor, its event thread
+    // waiting for a read that the main thread no longer makes. The verdict is already given: a
+    // teardown that has not ended within a few seconds ends the run with it, Weston told to end.
+    std::cout.flush();
+    std::mutex ending;
+    std::condition_variable ended;
+    bool done = false;
+    const pid_t weston_pid = weston->Pid();
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(ending);
+        if (!ended.wait_for(lock, 5s, [&] { return done; })) {
+            QDir(QString::fromStdString(runtime.path())).removeRecursively();
+            QDir(QString::fromStdString(shots.path())).removeRecursively();
+            kill(weston_pid, SIGTERM);
+            std::_Exit(result);
+        }
+    });
     frontend::stop();
     wayland_driver.reset();
     weston.reset();
+    {
+        const std::lock_guard<std::mutex> lock(ending);
+        done = true;
+    }
+    ended.notify_all();
+    watchdog.join();
     return result;
 }
