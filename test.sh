@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the game and runs every test twice: in the normal build and under AddressSanitizer and
 # UndefinedBehaviorSanitizer; then builds the Windows program and tests it under Wine; then the
-# threaded scramble under ThreadSanitizer, and the model for 64-bit ARM under qemu-user.
+# threaded scramble under ThreadSanitizer; then cross-builds the game and its Debian package for
+# arm64, with its unit tests and one start of the program under qemu-user.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/setup.sh
 . tools/web.sh
-ensure_packages play test package_check web windows
+ensure_packages play test package_check web windows arm64
 ensure_locales ru_RU en_US de_DE uk_UA
 ensure_web_test_modules
 
@@ -19,6 +20,6 @@ cmake --workflow --preset windows
 # The threaded scramble under ThreadSanitizer: the model's build alone, its threaded tests alone.
 configure build-tsan cmake --preset tsan
 cmake --workflow --preset tsan
-# The model on 64-bit ARM, its NEON scramble among its tests, under qemu-user.
+# The game for 64-bit ARM, its NEON scramble among its unit tests, under qemu-user.
 configure build-arm64 cmake --preset arm64
 cmake --workflow --preset arm64

@@ -22,5 +22,18 @@ endif()
 # The libraries come from dpkg-shlibdeps; the platform plugin is loaded at run time, unseen by it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# Qt's Wayland platform, recommended as Debian's Qt programs recommend it: installed with the game
+# by default, so that a Wayland session draws it at the screen's own pixels instead of through
+# XWayland, and left out at will where there is only X.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# A cross build's package is for the processor it builds for, by Debian's name (dpkg's own
+# architecture otherwise).
+if(CMAKE_CROSSCOMPILING)
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+  else()
+    message(FATAL_ERROR "No Debian architecture is known here for ${CMAKE_SYSTEM_PROCESSOR}")
+  endif()
+endif()
 include(CPack)

@@ -5,17 +5,23 @@
 # a build step runs and names the package of this list that provides it.
 play_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins fonts-liberation2 gettext)
 test_packages=(libgtest-dev libbenchmark-dev clang-format libxcb1-dev libxtst-dev xvfb xauth xdotool
-    x11-utils openbox at-spi2-core python3-pyatspi dbus-daemon g++-aarch64-linux-gnu qemu-user)
+    x11-utils openbox at-spi2-core python3-pyatspi dbus-daemon weston qt6-wayland)
 package_check_packages=(desktop-file-utils appstream lintian dpkg-dev file man-db)
 web_packages=(emscripten node-acorn nodejs chromium chromium-driver python3 brotli)
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine wixl
     msitools locales)
+# The arm64 package: Debian's cross compiler and Qt's arm64 packages beside the build machine's
+# (Multi-Arch "same"; moc, rcc and uic stay the build machine's), and qemu-user, which runs the
+# arm64 programs: make_icon at build time, the unit tests and one start of the program.
+arm64_packages=(g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64 qt6-qpa-plugins:arm64
+    libgtest-dev:arm64 libx11-dev:arm64 libxtst-dev:arm64 libxcb1-dev:arm64)
 declare -A package_purpose=(
     [play]="playing"
     [test]="the tests"
     [package_check]="checking the installed files and the Debian package"
     [web]="the browser version and its test"
     [windows]="the Windows program, its installer and its tests under Wine"
+    [arm64]="the arm64 package and its tests under qemu-user"
 )
 
 package_installed() {
@@ -23,8 +29,9 @@ package_installed() {
 }
 
 # ensure_packages <purpose>...: installs the packages of those purposes (play, test,
-# package_check, web, windows) that dpkg does not list as installed, after one line that names
-# them and what they are for; a second call installs nothing.
+# package_check, web, windows, arm64) that dpkg does not list as installed, after one line that
+# names them and what they are for; a second call installs nothing. A package named with an
+# architecture (name:arm64) has dpkg take that architecture first.
 ensure_packages() {
     local missing=() reasons=() purpose p
     for purpose in "$@"; do
@@ -46,8 +53,25 @@ ensure_packages() {
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
     finish_interrupted_install "$sudo"
+    add_foreign_architectures "$sudo" "${missing[@]}"
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+}
+
+# add_foreign_architectures <sudo or empty> <package>...: the architectures that packages named
+# name:architecture are of, added to dpkg's when it lacks them (before apt-get update, which then
+# fetches their lists).
+add_foreign_architectures() {
+    local sudo=$1 p architecture
+    shift
+    for p in "$@"; do
+        [[ $p == *:* ]] || continue
+        architecture=${p##*:}
+        [ "$architecture" = "$(dpkg --print-architecture)" ] && continue
+        dpkg --print-foreign-architectures | grep -qx "$architecture" && continue
+        echo "Adding the architecture $architecture to dpkg's"
+        $sudo dpkg --add-architecture "$architecture"
+    done
 }
 
 # ensure_locales <language_REGION>...: makes the UTF-8 locales that the tests run Wine under. Wine

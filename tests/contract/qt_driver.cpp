@@ -7,18 +7,11 @@
 // The scale is the session's, QT_SCALE_FACTOR.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -32,8 +25,8 @@
 #include <stdexcept>
 
 #include "contract/driver.h"
+#include "contract/qt_seen.h"
 #include "support/x_server.h"
-#include "widgets/qt/control_widgets.h"
 #include "widgets/qt/native.h"
 
 namespace {
@@ -146,7 +139,7 @@ QRect x_geometry(const QWidget* window) {
     return {x, y, static_cast<int>(width), static_cast<int>(height)};
 }
 
-class QtDriver final : public contract::Driver {
+class QtDriver final : public contract::QtSeen {
 public:
     std::string name() const override {
         return "Qt at scale " + qEnvironmentVariable("QT_SCALE_FACTOR", "1").toStdString();
@@ -222,24 +215,6 @@ public:
     // two screens of the offscreen platform (tests/interact/screen_change_qtest.cpp).
     bool move_to_scale(Window*, double) override { return false; }
 
-    // Lets the events through, waking at least every few milliseconds to ask again.
-    bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds timeout) override {
-        const auto until = std::chrono::steady_clock::now() + timeout;
-        QTimer wake;
-        wake.start(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= until) {
-                return done();
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        }
-        return true;
-    }
-    std::chrono::milliseconds now() override {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now().time_since_epoch());
-    }
-
     // The name the window manager shows in the title bar.
     std::string caption(const Window* window) override {
         Atom type = 0;
@@ -252,9 +227,6 @@ public:
         std::string caption = data != nullptr ? reinterpret_cast<const char*>(data) : "";
         XFree(data);
         return caption;
-    }
-    Size client_size(const Window* window) override {
-        return {window->client->width(), window->client->height()};
     }
     // On the screen: Qt has it exposed. A hidden window is taken as gone once Qt has heard from
     // the X server that it is unmapped, not as soon as it asked.
@@ -279,39 +251,6 @@ public:
         return {static_cast<int>(std::lround(centre.x() - QRectF(area).center().x())),
                 static_cast<int>(std::lround(centre.y() - QRectF(area).center().y()))};
     }
-    Rect bounds(const Control* control) override {
-        const auto* window = static_cast<const Window*>(control->widget->window());
-        const QPoint at = control->widget->mapTo(window->client, QPoint(0, 0));
-        return {at.x(), at.y(), control->widget->width(), control->widget->height()};
-    }
-    std::string shown_text(const Control* control) override {
-        const QWidget* widget = control->widget;
-        switch (control->kind) {
-        case frontend::Kind::label:
-            return static_cast<const QLabel*>(widget)->text().toStdString();
-        case frontend::Kind::button:
-            return static_cast<const QPushButton*>(widget)->text().toStdString();
-        case frontend::Kind::spin:
-            return static_cast<const SpinWidget*>(widget)->text().toStdString();
-        case frontend::Kind::memo:
-            return static_cast<const QPlainTextEdit*>(widget)->toPlainText().toStdString();
-        case frontend::Kind::select:
-            return static_cast<const QComboBox*>(widget)->currentText().toStdString();
-        case frontend::Kind::picture:
-            break;
-        }
-        return {};
-    }
-    // The face asked for, which Qt may draw with a substitute, at the height it draws.
-    contract::Font font(const Control* control) override {
-        const QFont font = control->widget->font();
-        return {font.family().toStdString(), QFontInfo(font).pixelSize()};
-    }
-    bool shown(const Control* control) override {
-        return control->widget->isVisibleTo(control->widget->window()) &&
-               control->widget->isVisible();
-    }
-    bool enabled(const Control* control) override { return control->widget->isEnabled(); }
     // The window has the keyboard focus from the X server, and the control is its focus. (With no
     // window manager, Qt may leave its active window unset when a window is shown again, though the
     // window has the focus and keys reach the control.)
@@ -320,17 +259,6 @@ public:
         return widget->hasFocus() ||
                (widget->window()->focusWidget() == widget &&
                 QGuiApplication::focusWindow() == widget->window()->windowHandle());
-    }
-    std::vector<std::string> items(const Control* list) override {
-        const auto* box = static_cast<const QComboBox*>(list->widget);
-        std::vector<std::string> items;
-        for (int k = 0; k < box->count(); ++k) {
-            items.push_back(box->itemText(k).toStdString());
-        }
-        return items;
-    }
-    int selected(const Control* list) override {
-        return static_cast<const QComboBox*>(list->widget)->currentIndex();
     }
     // The device pixels the X server shows where the picture is.
     std::vector<std::uint32_t> grab(const Control* picture) override {

@@ -38,6 +38,7 @@ field(Section "^games\n$")
 field(Depends "qt6-qpa-plugins")
 field(Depends "libqt6widgets6")
 field(Depends "libc6")
+field(Recommends "^qt6-wayland\n$")
 
 run(${DPKG_DEB} --contents ${debs})
 foreach(path IN ITEMS

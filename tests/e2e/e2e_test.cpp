@@ -48,15 +48,16 @@ QColor colour_of(TColor c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-// The program to start: the desktop's, or another build of the game started by a launcher, as
-// CUBE_E2E_LAUNCHER and CUBE_E2E_PROGRAM name them (the Windows program under Wine).
+// The program to start: the build's own (under the emulator in a cross build), or another build of
+// the game started by a launcher, as CUBE_E2E_LAUNCHER and CUBE_E2E_PROGRAM name them (the Windows
+// program under Wine).
 std::vector<std::string> program_command() {
     const char* launcher = std::getenv("CUBE_E2E_LAUNCHER");
     const char* program = std::getenv("CUBE_E2E_PROGRAM");
     if (launcher != nullptr && program != nullptr) {
         return {launcher, program};
     }
-    return {ZORVAN_CUBE};
+    return {ZORVAN_CUBE_COMMAND};
 }
 
 class ProgramOnX : public testing::Test {
