@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Builds the game and runs every test twice: in the normal build and under AddressSanitizer and
-# UndefinedBehaviorSanitizer; then builds the Windows program and tests it under Wine.
+# Builds the game and runs every tier of tests: the browser build first, whose site and table the
+# release build's browser tier runs; the release build with its Debian package, and the unit,
+# desktop, browser, package and storm tiers; the same program under AddressSanitizer and
+# UndefinedBehaviorSanitizer with the unit, desktop and storm tiers; then the Windows program,
+# with the windows and storm tiers under Wine. The unit tier alone: cmake --workflow --preset unit.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/setup.sh
@@ -9,9 +12,11 @@ ensure_packages play test package_check web windows
 ensure_locales ru_RU en_US de_DE uk_UA
 ensure_web_test_modules
 
-configure build cmake --preset release -DBUILD_TESTING=ON -DCUBE_BENCHMARKS=ON
-cmake --workflow --preset release
-configure build-asan cmake --preset asan
-cmake --workflow --preset asan
-configure build-windows cmake --preset windows -DBUILD_TESTING=ON
-cmake --workflow --preset windows
+# shellcheck disable=SC2046
+cmake --workflow --preset web $(fresh_unless_usable build-web)
+# shellcheck disable=SC2046
+cmake --workflow --preset release $(fresh_unless_usable build)
+# shellcheck disable=SC2046
+cmake --workflow --preset asan $(fresh_unless_usable build-asan)
+# shellcheck disable=SC2046
+cmake --workflow --preset windows $(fresh_unless_usable build-windows)
