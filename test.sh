@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds the game and runs every tier of tests: the browser build first, whose site and table the
-# release build's browser tier runs; the release build with its Debian package, and the unit,
-# desktop, browser, package and storm tiers; the same program under AddressSanitizer and
-# UndefinedBehaviorSanitizer with the unit, desktop and storm tiers; then the Windows program,
-# with the windows and storm tiers under Wine. The unit tier alone: cmake --workflow --preset unit.
+# Builds the game and runs every tier of tests. The release build is configured first: the cross
+# builds run its native tools (the icon's drawing, the drivers of the Windows tests) rather than
+# compiling their own. Then the browser build, whose site and table the release build's browser
+# tier runs; the release build with its Debian package and the unit, desktop, browser, package and
+# storm tiers; the same program under AddressSanitizer and UndefinedBehaviorSanitizer with the
+# unit, desktop and storm tiers; the Windows program with the windows and storm tiers under Wine.
+# The unit tier alone needs none of this: cmake --workflow --preset unit.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/setup.sh
@@ -13,10 +15,13 @@ ensure_locales ru_RU en_US de_DE uk_UA
 ensure_web_test_modules
 
 # shellcheck disable=SC2046
-cmake --workflow --preset web $(fresh_unless_usable build-web)
+cmake --preset release $(fresh_unless_usable build)
 # shellcheck disable=SC2046
-cmake --workflow --preset release $(fresh_unless_usable build)
+cmake --preset web $(fresh_unless_usable build-web) -DCUBE_HOST_BUILD="$PWD/build"
+cmake --workflow --preset web
+cmake --workflow --preset release
 # shellcheck disable=SC2046
 cmake --workflow --preset asan $(fresh_unless_usable build-asan)
 # shellcheck disable=SC2046
-cmake --workflow --preset windows $(fresh_unless_usable build-windows)
+cmake --preset windows $(fresh_unless_usable build-windows) -DCUBE_HOST_BUILD="$PWD/build"
+cmake --workflow --preset windows
