@@ -23,10 +23,9 @@ if [ "${1:-}" = "--web" ]; then
     . tools/setup.sh
     . tools/web.sh
     ensure_packages play web
-    # A first configure here builds the site alone; once test.sh has configured the folder with
-    # the browser tier's table, it stays so.
+    # A configured folder reconfigures itself when the build needs it.
     fresh=$(fresh_unless_usable build-web)
-    [ -z "$fresh" ] || cmake --preset web "$fresh" -DBUILD_TESTING=OFF
+    [ -z "$fresh" ] || cmake --preset web "$fresh"
     cmake --build --preset site
     exec python3 tools/serve_site.py build-web/site "$port"
 fi

@@ -17,8 +17,7 @@ ensure_web_test_modules
 # shellcheck disable=SC2046
 cmake --preset release $(fresh_unless_usable build)
 # shellcheck disable=SC2046
-cmake --preset web $(fresh_unless_usable build-web) -DCUBE_HOST_BUILD="$PWD/build"
-cmake --workflow --preset web
+cmake --workflow --preset web-test $(fresh_unless_usable build-web)
 cmake --workflow --preset release
 # shellcheck disable=SC2046
 cmake --workflow --preset asan $(fresh_unless_usable build-asan)
