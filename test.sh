@@ -4,7 +4,8 @@
 # compiling their own. Then the browser build, whose site and table the release build's browser
 # tier runs; the release build with its Debian package and the unit, desktop, browser, package and
 # storm tiers; the same program under AddressSanitizer and UndefinedBehaviorSanitizer with the
-# unit, desktop and storm tiers; the Windows program with the windows and storm tiers under Wine.
+# unit, desktop and storm tiers; the Windows program with the windows and storm tiers under Wine;
+# the threaded scramble under ThreadSanitizer, and the model for 64-bit ARM under qemu-user.
 # The unit tier alone needs none of this: cmake --workflow --preset unit.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -24,3 +25,9 @@ cmake --workflow --preset asan $(fresh_unless_usable build-asan)
 # shellcheck disable=SC2046
 cmake --preset windows $(fresh_unless_usable build-windows) -DCUBE_HOST_BUILD="$PWD/build"
 cmake --workflow --preset windows
+# The threaded scramble under ThreadSanitizer: the model's build alone, its threaded tests alone.
+# shellcheck disable=SC2046
+cmake --workflow --preset tsan $(fresh_unless_usable build-tsan)
+# The model on 64-bit ARM, its NEON scramble among its tests, under qemu-user.
+# shellcheck disable=SC2046
+cmake --workflow --preset arm64 $(fresh_unless_usable build-arm64)

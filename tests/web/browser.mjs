@@ -21,13 +21,16 @@ export async function serve(site, port = 0) {
 
 // The browser asks for the language given (its navigator.languages), Russian unless told: headless
 // chromium's own language is English, and the tests that judge the game's own texts ask for
-// Russian explicitly.
-export async function launch({language = 'ru'} = {}) {
+// Russian explicitly. With gpu, canvases are drawn by a graphics process (on SwiftShader, the
+// processor's stand-in for a graphics card), which a test can end; otherwise by the page itself.
+export async function launch({language = 'ru', gpu = false} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-chromium-'));
+  const graphics = gpu ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+    '--enable-gpu-rasterization'] : ['--disable-gpu'];
   const browser = await puppeteer.launch({
     executablePath: process.env.CUBE_CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    args: ['--headless', '--no-sandbox', ...graphics, '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       `--lang=${language}`, `--accept-lang=${language}`, `--user-data-dir=${profile}`],
     env: {...process.env, LANGUAGE: language, LANG: 'C.UTF-8', LC_ALL: ''},
@@ -57,6 +60,36 @@ export async function watchPictures(page) {
 // Waits until the page has handled what came before and painted once more.
 export function settle(page) {
   return page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+}
+
+// The interval of the game's random-turn timer, in milliseconds.
+export const timerInterval = 1000;
+
+// Waits on the page's own clock for so many intervals of the random-turn timer, then for a frame:
+// a timer still running would have ticked and drawn by then, since the page runs its timers in the
+// order they fall due and this one falls due last. What proves a stopped timer stopped.
+export function timerIntervalsPass(page, intervals = 2) {
+  return page.evaluate((ms) => new Promise((done) => setTimeout(() =>
+    requestAnimationFrame(() => requestAnimationFrame(done)), ms)), intervals * timerInterval);
+}
+
+// Input that changes nothing, handled after everything before it: Right shows the keyboard's
+// cursor on the picture, and a press of the mouse on the picture's corner, background, puts it
+// away. Waits until the page has drawn both pictures, the last without the cursor: whatever the
+// input before them was still to bring has been drawn by then.
+export async function showAndHideTheCursor(page) {
+  const before = await page.evaluate(() => window.pictures);
+  await page.focus('canvas');
+  await page.keyboard.press('ArrowRight');
+  const corner = await page.$eval('canvas', (e) => {
+    const r = e.getBoundingClientRect();
+    return {x: r.left + 2, y: r.top + 2};
+  });
+  await page.mouse.move(corner.x, corner.y);
+  await page.mouse.down();
+  await page.mouse.up();
+  await page.waitForFunction((before) => window.pictures >= before + 2, {timeout: 10000}, before);
+  await settle(page);
 }
 
 // Scrambles by count turns through "Запутать" and its dialog, as a player types the count, and

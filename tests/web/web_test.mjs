@@ -6,7 +6,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {canvasPixels, checks, launch, nativePicture, serve, settle, watchPictures} from './browser.mjs';
+import {canvasPixels, checks, launch, nativePicture, serve, settle, timerIntervalsPass, watchPictures} from './browser.mjs';
 
 const [site, tool] = process.argv.slice(2);
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-web-test-'));
@@ -63,12 +63,13 @@ await run(async () => {
   // A sideways swipe over the menu bar, where the picture does not take the touch: the browser's
   // swipe back would leave the game.
   const address = page.url();
+  await page.evaluate(() => {
+    window.beforeTheSwipe = true; // gone if the page is left
+  });
   await page.touchscreen.touchStart(230, 10);
   await page.touchscreen.touchMove(500, 12);
   await page.touchscreen.touchMove(736, 12);
   await page.touchscreen.touchEnd();
-  await new Promise((done) => setTimeout(done, 300));
-  check(page.url() === address, 'a sideways swipe over the menu bar stays on the page');
 
   // Drags. The native program finds, from the solved cube, a drag the phase-1 rule admits (an
   // outer layer clockwise) and one it refuses; then the middle slice that may follow.
@@ -130,6 +131,9 @@ await run(async () => {
     sameAsNative(shown, expected, what);
     before = shown;
   }
+  // The drags since came to the same page: the swipe left nothing to come.
+  check(page.url() === address && await page.evaluate(() => window.beforeTheSwipe === true),
+        'a sideways swipe over the menu bar stays on the page');
   // The keyboard: the arrows move the cursor, drawn from the first key; Shift with an arrow turns
   // as the drag between the two cells does, or is refused as that drag is; a press of the mouse
   // puts the cursor away.
@@ -223,7 +227,7 @@ await run(async () => {
   const afterOff = await page.evaluate(() => window.pictures);
   check(turning && afterOff - start >= 2, `random turns on: ${afterOff - start} pictures`);
   const stopped = await canvasPixels(page);
-  await new Promise((done) => setTimeout(done, 1500));
+  await timerIntervalsPass(page);
   check(await page.evaluate(() => window.pictures) === afterOff &&
         (await canvasPixels(page)).pixels.equals(stopped.pixels), 'random turns off: the cube stays');
 
