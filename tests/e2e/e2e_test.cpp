@@ -34,6 +34,7 @@
 #include "view/draw.h"
 #include "view/face_quads.h"
 #include "view/layout.h"
+#include "view/symbols.h"
 
 namespace {
 
@@ -64,7 +65,10 @@ protected:
         server_ = std::make_unique<XServer>();
         display_ = server_->Display();
         ASSERT_FALSE(display_.empty()) << "no display could be started";
-        program_ = std::make_unique<ChildProcess>(program_command(), qt_program_on(display_));
+        std::vector<std::string> command = program_command();
+        const std::vector<std::string> arguments = Arguments();
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        program_ = std::make_unique<ChildProcess>(command, qt_program_on(display_));
         const auto found = Shell(std::string("timeout 30 ") + XDOTOOL +
                                  " search --sync --onlyvisible --name '^Кубик Зорвана$'");
         ASSERT_TRUE(found.has_value()) << "the window did not appear";
@@ -75,7 +79,11 @@ protected:
     void TearDown() override {
         program_.reset();
         server_.reset();
+        symbols_shown = false;
     }
+
+    // The program's arguments after its name.
+    virtual std::vector<std::string> Arguments() const { return {}; }
 
     std::optional<std::string> Shell(const std::string& command, std::string display = "") {
         if (display.empty()) {
@@ -515,6 +523,33 @@ TEST_F(ProgramOnX, KeysMoveTheCursorAndTurnTheCube) {
     EXPECT_EQ(GrabUntilDrawn(*thecube), 0) << "after the press";
     delete thecube;
     thecube = nullptr;
+}
+
+// Space switches the cells' symbols on and off, in the picture the game draws.
+TEST_F(ProgramOnX, SpaceSwitchesTheSymbols) {
+    const cube solved(3, cube::mode_standard);
+    ASSERT_EQ(GrabUntilDrawn(solved), 0);
+    ASSERT_TRUE(Xdotool("key space"));
+    symbols_shown = true;
+    EXPECT_EQ(GrabUntilDrawn(solved), 0) << "after the first Space";
+    ASSERT_TRUE(Xdotool("key space"));
+    symbols_shown = false;
+    EXPECT_EQ(GrabUntilDrawn(solved), 0) << "after the second Space";
+}
+
+// The program started with --symbols shows them in its first picture; Space hides them.
+class ProgramWithSymbols : public ProgramOnX {
+protected:
+    std::vector<std::string> Arguments() const override { return {"--symbols"}; }
+};
+
+TEST_F(ProgramWithSymbols, ShowsThemFromTheStartAndSpaceHidesThem) {
+    const cube solved(3, cube::mode_standard);
+    symbols_shown = true;
+    EXPECT_EQ(GrabUntilDrawn(solved), 0);
+    ASSERT_TRUE(Xdotool("key space"));
+    symbols_shown = false;
+    EXPECT_EQ(GrabUntilDrawn(solved), 0) << "after Space";
 }
 
 // The four commands, in their order in the menu bar, chosen from the keyboard.

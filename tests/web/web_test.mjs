@@ -265,6 +265,39 @@ await run(async () => {
   await drag('touch', denseWhole);
   sameAsNative(await canvasPixels(page), native(shown.width, shown.height, [dragOp(denseWhole)]),
                'a whole-cube touch drag at a scale factor of 2');
+
+  // ?symbols in the address starts the game with the cells' symbols, and Space switches them; a
+  // parameter the game does not know is left alone.
+  const startAt = async (search) => {
+    const p = await browser.newPage();
+    watchErrors(p);
+    await watchPictures(p);
+    await p.setViewport({width: 800, height: 600, deviceScaleFactor: 1});
+    await p.goto(url + search);
+    await p.waitForFunction(() => window.pictures > 0);
+    await settle(p);
+    return p;
+  };
+  for (const search of ['?symbols', '?colours=5&symbols', '?symbols=1']) {
+    const marked = await startAt(search);
+    let picture = await canvasPixels(marked);
+    sameAsNative(picture, native(picture.width, picture.height, [['symbols']]),
+                 `${search}: the first picture has the symbols`);
+    await marked.keyboard.press('Space');
+    await settle(marked);
+    picture = await canvasPixels(marked);
+    sameAsNative(picture, native(picture.width, picture.height), `${search}: Space hides them`);
+    await marked.keyboard.press('Space');
+    await settle(marked);
+    picture = await canvasPixels(marked);
+    sameAsNative(picture, native(picture.width, picture.height, [['symbols']]),
+                 `${search}: Space shows them again`);
+    await marked.close();
+  }
+  const plain = await startAt('?colours=5');
+  const picture = await canvasPixels(plain);
+  sameAsNative(picture, native(picture.width, picture.height), '?colours=5: no symbols, no error');
+  await plain.close();
 }, async () => {
   await close();
   server.kill();
