@@ -23,7 +23,10 @@ if [ "${1:-}" = "--web" ]; then
     . tools/setup.sh
     . tools/web.sh
     ensure_packages play web
-    build_site build-web
+    # A configured folder reconfigures itself when the build needs it.
+    fresh=$(fresh_unless_usable build-web)
+    [ -z "$fresh" ] || cmake --preset web "$fresh"
+    cmake --build --preset site
     exec python3 tools/serve_site.py build-web/site "$port"
 fi
 
@@ -36,11 +39,8 @@ if [ "${1:-}" = "--windows" ]; then
     [ $# -eq 1 ] || usage
     . tools/setup.sh
     ensure_packages play windows
-    if [ -f build-windows/CMakeCache.txt ]; then
-        configure build-windows cmake --preset windows
-    else
-        configure build-windows cmake --preset windows -DBUILD_TESTING=OFF
-    fi
+    fresh=$(fresh_unless_usable build-windows)
+    [ -z "$fresh" ] || cmake --preset windows "$fresh" -DBUILD_TESTING=OFF
     cmake --build build-windows --target zorvan_cube
     [ -n "${DISPLAY:-}" ] || no_display
     # Wine keeps its Windows folder in the build folder, apart from the user's own.
@@ -51,12 +51,9 @@ fi
 . tools/setup.sh
 ensure_packages play
 # A first configure here builds the game alone; once test.sh has configured the folder with its
-# tests, it stays so.
-if [ -f build/CMakeCache.txt ]; then
-    configure build cmake --preset release
-else
-    configure build cmake --preset release -DBUILD_TESTING=OFF -DCUBE_BENCHMARKS=OFF
-fi
+# tests, it stays so. A configured folder reconfigures itself when the build needs it.
+fresh=$(fresh_unless_usable build)
+[ -z "$fresh" ] || cmake --preset release "$fresh" -DBUILD_TESTING=OFF -DCUBE_BENCHMARKS=OFF
 cmake --build --preset game
 
 [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || no_display

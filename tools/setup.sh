@@ -1,8 +1,8 @@
 # Shared by run.sh, test.sh and the scripts in tools/: installs what a fresh Debian 12 machine lacks
-# and keeps the build folders configured. Source it; do not run it.
+# and tells when a build folder must be configured afresh. Source it; do not run it.
 
-# What each purpose needs from Debian. The build's configure step looks up every program a test or
-# a build step runs and names the package of this list that provides it.
+# What each purpose needs from Debian. The build's configure step looks up every program a build
+# step or a tier of tests that is on runs and names the package of this list that provides it.
 play_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins fonts-liberation2 gettext)
 test_packages=(libgtest-dev libbenchmark-dev clang-format libxcb1-dev libxtst-dev xvfb xauth xdotool
     x11-utils openbox at-spi2-core python3-pyatspi dbus-daemon weston qt6-wayland)
@@ -98,33 +98,18 @@ finish_interrupted_install() {
     $sudo env DEBIAN_FRONTEND=noninteractive dpkg --configure -a || true
 }
 
-# configure <folder> <cmake configure arguments>...: configures a build folder, every run (quick
-# once done), showing configure's own messages when it fails. A folder is cleared and configured
-# anew only when its cache cannot be used: unreadable, or made for another source folder or
-# generator. Any other failure, a mistake in a CMakeLists.txt say, stops with configure's error
-# and keeps what was built.
-configure() {
-    local folder=$1
-    shift
-    local log
-    log=$(mktemp)
-    if "$@" >"$log" 2>&1; then
-        rm -f "$log"
-        return 0
-    fi
-    if [ -f "$folder/CMakeCache.txt" ] && grep -qE \
-        'CMakeCache.txt directory .* is different|does not match the source .* used to generate cache|Does not match the (generator|platform|toolset) used previously|could not (load|read) cache|Parse error in cache file' \
-        "$log"; then
-        echo "The cache of $folder cannot be used here; configuring that build folder afresh."
-        rm -f "$log"
-        rm -rf "${folder:?}"
-        "$@"
-        return
-    fi
-    cat "$log" >&2
-    rm -f "$log"
-    echo "Configuring $folder failed (the messages above say why)." >&2
-    return 1
+# fresh_unless_usable <build folder> [<source folder>]: prints --fresh, for a configure or a
+# workflow, unless the build folder has a cache that CMake can use for the source folder (the
+# current one unless named): one made for it, with the generator this run uses. A build folder
+# copied or moved with its clone, or made with another generator, so starts its cache anew (cmake
+# --fresh); a cache that can be used is kept, and a configure that fails shows CMake's own error.
+fresh_unless_usable() {
+    local cache=$1/CMakeCache.txt source
+    source=$(cd "${2:-.}" && pwd -P)
+    [ -f "$cache" ] &&
+        grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$source" "$cache" &&
+        grep -qxF "CMAKE_GENERATOR:INTERNAL=${CMAKE_GENERATOR:-Unix Makefiles}" "$cache" ||
+        echo --fresh
 }
 
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}

@@ -1,5 +1,5 @@
-# The browser version: installs its tools, builds the static site and serves it. Sourced by
-# run.sh --web and test.sh; do not run it.
+# The browser version's tools: installs the browser tests' node modules and lets emcc find its
+# JavaScript parser. Sourced by run.sh --web and test.sh; do not run it.
 
 # A node from elsewhere brings its own npm; Debian's node needs Debian's.
 command -v npm >/dev/null || web_packages+=(npm)
@@ -16,11 +16,3 @@ ensure_web_test_modules() {
 
 # emcc parses JavaScript with Debian's acorn; a node that is not Debian's finds it only here.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-
-# build_site <build folder>: configures the folder for the browser with the web preset (every run,
-# quick once done) and builds the site into <build folder>/site.
-build_site() {
-    local dir=$1
-    configure "$dir" cmake --preset web -B "$dir"
-    cmake --build "$dir" -j "$(nproc)" --target site
-}

@@ -1,6 +1,6 @@
-# Makes the Debian package as the "package" presets do, in a build folder of its own (BINARY_DIR),
-# and checks it: lintian finds no error and no warning, the control fields name the section and the
-# run-time dependencies, and the program lies where Debian puts games.
+# Checks the Debian package that the release workflow's package step made (cpack --preset
+# release, into PACKAGE_DIR): lintian finds no error and no warning, the control fields name the
+# section and the run-time dependencies, and the program lies where Debian puts games.
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out
@@ -11,13 +11,12 @@ function(run)
   set(out "${out}" PARENT_SCOPE)
 endfunction()
 
-file(REMOVE_RECURSE ${BINARY_DIR}/packages)
-run(${CMAKE_COMMAND} --preset package -B ${BINARY_DIR})
-run(${CMAKE_COMMAND} --build ${BINARY_DIR} -j 2)
-run(${CMAKE_CPACK_COMMAND} --config ${BINARY_DIR}/CPackConfig.cmake -B ${BINARY_DIR}/packages)
-file(GLOB debs ${BINARY_DIR}/packages/*.deb)
+file(GLOB debs ${PACKAGE_DIR}/zorvan-cube_${VERSION}_*.deb)
 list(LENGTH debs count)
-if(NOT count EQUAL 1)
+if(count EQUAL 0)
+  message(FATAL_ERROR "No package of version ${VERSION} in ${PACKAGE_DIR}: make it with "
+    "cpack --preset release (cmake --workflow --preset release does).")
+elseif(NOT count EQUAL 1)
   message(FATAL_ERROR "expected one package, found: ${debs}")
 endif()
 message(STATUS "${debs}")

@@ -1,0 +1,42 @@
+# Lists the tests of the build folder BUILD_DIR with CTEST and fails when one carries no label of
+# the tiers TIERS (joined with |), or more than one, naming each such test.
+cmake_minimum_required(VERSION 3.25)
+
+# tests(<variable> <ctest arguments>...): the names of the tests that ctest -N lists so.
+function(tests variable)
+  execute_process(COMMAND ${CTEST} -N ${ARGN} WORKING_DIRECTORY ${BUILD_DIR}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE error)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "ctest -N ${ARGN} failed: ${error}")
+  endif()
+  string(REGEX MATCHALL "\n *Test +#[0-9]+: [^\n]*" lines "${out}")
+  list(TRANSFORM lines REPLACE "^\n *Test +#[0-9]+: " "")
+  set(${variable} "${lines}" PARENT_SCOPE)
+endfunction()
+
+tests(all)
+list(LENGTH all count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "no test found in ${BUILD_DIR}")
+endif()
+tests(none -LE "^(${TIERS})$")
+string(REPLACE "|" ";" TIERS "${TIERS}")
+set(faults "")
+foreach(name IN LISTS none)
+  string(APPEND faults "  ${name}: no tier\n")
+endforeach()
+set(seen "")
+foreach(tier IN LISTS TIERS)
+  # Only the tier's own: none of the fixtures its tests need from another tier.
+  tests(in_tier -L "^${tier}$" -FA ".*")
+  foreach(name IN LISTS in_tier)
+    if(name IN_LIST seen)
+      string(APPEND faults "  ${name}: a second tier, ${tier}\n")
+    endif()
+  endforeach()
+  list(APPEND seen ${in_tier})
+endforeach()
+if(faults)
+  message(FATAL_ERROR "Each test needs one label of the tiers ${TIERS}:\n${faults}")
+endif()
+message(STATUS "${count} tests, each in one tier")
