@@ -17,6 +17,7 @@
 #include "model/turn_phase.h"
 #include "view/cursor_frame.h"
 #include "view/draw.h"
+#include "view/face_quads.h"
 #include "view/layout.h"
 #include "widgets/application.h"
 
@@ -103,16 +104,16 @@ void TForm1::FormCreate() {
     thecube = new cube(3, cube::mode_standard);
     seed_random();
     view_image = im->View();
-    keyboard_cursor = {0, thecube->n / 2, thecube->n / 2};
+    keyboard_cursor = {left_face, thecube->n / 2, thecube->n / 2};
     cursor_shown = false;
     scale_layout();
-    draw_cube(thecube);
+    draw_cube(thecube, shown_cursor());
     im->SetAccessibleDescription(picture_description(""));
 }
 
 void TForm1::FormResize() {
     scale_layout();
-    draw_cube(thecube);
+    draw_cube(thecube, shown_cursor());
 }
 
 void TForm1::Timer1Timer() {
@@ -120,7 +121,7 @@ void TForm1::Timer1Timer() {
         return;
     }
     thecube->shuffle(1);
-    draw_cube(thecube);
+    draw_cube(thecube, shown_cursor());
 }
 
 void TForm1::N1Click() {
@@ -129,7 +130,7 @@ void TForm1::N1Click() {
     if (Form3->ModalResult() == mrOk) {
         scramble_cube(*thecube, Form3->se->Value());
         phase = 1;
-        draw_cube(thecube);
+        draw_cube(thecube, shown_cursor());
     }
 }
 
@@ -138,7 +139,7 @@ void TForm1::N2Click() {
     delete thecube;
     thecube = nullptr;
     thecube = new cube(3, cube::mode_standard);
-    draw_cube(thecube);
+    draw_cube(thecube, shown_cursor());
 }
 
 void TForm1::N3Click() {
@@ -158,7 +159,7 @@ void TForm1::imMouseDown(TMouseButton, TShiftState, int X, int Y) {
     downy = Y;
     if (cursor_shown) {
         cursor_shown = false;
-        draw_cube(thecube);
+        draw_cube(thecube, shown_cursor());
     }
 }
 
@@ -166,7 +167,7 @@ void TForm1::imMouseUp(TMouseButton, TShiftState, int X, int Y) {
     upx = X;
     upy = Y;
     if (interpret_drag(downx, downy, upx, upy)) {
-        draw_cube(thecube);
+        draw_cube(thecube, shown_cursor());
     }
 }
 
@@ -186,13 +187,15 @@ void TForm1::imKeyDown(frontend::Key Key, TShiftState Shift) {
         done = outer_edge_text();
     }
     cursor_shown = true;
-    draw_cube(thecube);
+    draw_cube(thecube, shown_cursor());
     im->SetAccessibleDescription(picture_description(done));
 }
 
-// Resizes during the rest of the teardown must find no handler that would draw a deleted cube.
+// Resizes during the rest of the teardown must find no handler that would draw a deleted cube, and
+// the game's picture is let go before the picture control it belongs to is destroyed.
 void TForm1::FormDestroy() {
     OnResize = nullptr;
     delete thecube;
     thecube = nullptr;
+    view_image = nullptr;
 }

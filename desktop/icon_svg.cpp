@@ -4,6 +4,7 @@
 
 #include "icon_picture.h"
 #include "model/cube.h"
+#include "view/face_quads.h"
 #include "view/layout.h"
 
 namespace {
@@ -72,11 +73,6 @@ std::string stroke(const std::string& colour, int width, const std::string& line
 std::string icon_svg() {
     const cube c = icon_cube();
     const int n = c.n;
-    struct face_quad {
-        int face;
-        quad where;
-    };
-    const face_quad faces[3] = {{0, quad_left}, {1, quad_top}, {2, quad_right}};
 
     // A square around the hexagon, with room for the frame.
     const point centre = design(pt_centre);
@@ -87,16 +83,17 @@ std::string icon_svg() {
     svg += points({{centre.x - half, centre.y - half}, {2 * half, 2 * half}});
     svg += "\">\n";
     std::string lines;
-    for (const face_quad& f : faces) {
+    for (int face = 0; face < visible_faces; ++face) {
+        const quad& where = face_quads[face];
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
                 const double r0 = double(i) / n, r1 = double(i + 1) / n;
                 const double c0 = double(j) / n, c1 = double(j + 1) / n;
                 svg += "  <polygon fill=\"";
-                svg += colour(c.cells[f.face][i][j]);
+                svg += colour(c.cells[face][i][j]);
                 svg += "\" points=\"";
-                svg += points({in_quad(f.where, r0, c0), in_quad(f.where, r0, c1),
-                               in_quad(f.where, r1, c1), in_quad(f.where, r1, c0)});
+                svg += points({in_quad(where, r0, c0), in_quad(where, r0, c1),
+                               in_quad(where, r1, c1), in_quad(where, r1, c0)});
                 svg += "\"/>\n";
             }
         }
@@ -104,8 +101,8 @@ std::string icon_svg() {
         for (int k = 0; k <= n; ++k) {
             const double t = double(k) / n;
             for (const bool across : {true, false}) {
-                const point a = across ? in_quad(f.where, t, 0) : in_quad(f.where, 0, t);
-                const point b = across ? in_quad(f.where, t, 1) : in_quad(f.where, 1, t);
+                const point a = across ? in_quad(where, t, 0) : in_quad(where, 0, t);
+                const point b = across ? in_quad(where, t, 1) : in_quad(where, 1, t);
                 lines += lines.empty() ? "M" : " M";
                 lines += points({a});
                 lines += " L";

@@ -3,13 +3,13 @@
 #include "model/cube.h"
 #include "model/thecube.h"
 #include "view/draw.h"
+#include "view/face_quads.h"
 #include "view/layout.h"
 
-namespace {
+cursor_cell keyboard_cursor{left_face, 1, 1};
+bool cursor_shown = false;
 
-constexpr int left_face = 0;
-constexpr int top_face = 1;
-constexpr int right_face = 2;
+namespace {
 
 // The cell across a face's edge, where a visible face meets another: the index along the shared
 // edge carries over, reversed where the two faces count it from opposite ends.
@@ -47,6 +47,10 @@ std::optional<cursor_cell> across_edge(const cursor_cell& c, arrow way, int n) {
 }
 
 } // namespace
+
+const cursor_cell* shown_cursor() {
+    return cursor_shown ? &keyboard_cursor : nullptr;
+}
 
 std::optional<cursor_cell> next_cell(const cursor_cell& c, arrow way, int n) {
     cursor_cell next = c;
@@ -92,7 +96,7 @@ drag_outcome turn_by_key(arrow way) {
     if (!to) {
         return {};
     }
-    const layout_pos press = cell_seed(n, visible_quad(from.face), from.row, from.col);
-    const layout_pos release = cell_seed(n, visible_quad(to->face), to->row, to->col);
+    const layout_pos press = cell_seed(n, face_quads[from.face], from.row, from.col);
+    const layout_pos release = cell_seed(n, face_quads[to->face], to->row, to->col);
     return apply_drag(press.x, press.y, release.x, release.y);
 }

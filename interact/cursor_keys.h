@@ -18,6 +18,15 @@
 
 enum class arrow { left, right, up, down };
 
+// Where the keyboard's cursor stands, and whether the picture shows it: shown once the player has
+// used a key, so that a player who uses only the mouse never sees it. The main window puts it on
+// the middle cell of the left face, hidden; a key shows it and a press of the mouse hides it.
+extern cursor_cell keyboard_cursor;
+extern bool cursor_shown;
+
+// The cursor for the picture to frame: keyboard_cursor while it is shown, otherwise none.
+const cursor_cell* shown_cursor();
+
 // The cell next to c the arrow's way, on a cube of edge n; nothing past an outer edge.
 std::optional<cursor_cell> next_cell(const cursor_cell& c, arrow way, int n);
 

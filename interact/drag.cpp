@@ -1,39 +1,37 @@
 #include "interact/drag.h"
 
-#include <iterator>
+#include <optional>
 
 #include "interact/hitcell.h"
 #include "model/cube.h"
 #include "model/thecube.h"
 #include "model/turn_phase.h"
+#include "view/face_quads.h"
 #include "view/layout.h"
 
 namespace {
 
-// The visible faces, numbered in the order the points are located in.
-enum visible_face : int { no_face = 0, left_face = 1, top_face = 2, right_face = 3 };
-
 // A point located in a visible face: the face and the row and column of its cell there.
 struct located {
-    visible_face face = no_face;
+    int face;
     int row = 0;
     int col = 0;
 };
 
-located locate(int x, int y) {
-    static constexpr quad visible[] = {quad_left, quad_top, quad_right};
-    for (int i = 0; i < static_cast<int>(std::size(visible)); ++i) {
-        const layout_point* q = visible[i].q;
-        located found;
+// The visible face and the cell under (x, y), the faces tried in the order of their numbers;
+// nothing when the point lies in none of them.
+std::optional<located> locate(int x, int y) {
+    for (int face = 0; face < visible_faces; ++face) {
+        const layout_point* q = face_quads[face].q;
+        located found{face};
         if (hitcell(screen_points[q[0]], screen_points[q[0] + 1], screen_points[q[1]],
                     screen_points[q[1] + 1], screen_points[q[2]], screen_points[q[2] + 1],
                     screen_points[q[3]], screen_points[q[3] + 1], x, y, found.row,
                     found.col) == 1) {
-            found.face = static_cast<visible_face>(left_face + i);
             return found;
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 // A drag inside one face runs along a row (the column changes) or along a column (the row does).
@@ -42,7 +40,7 @@ enum drag_line { along_row, along_column };
 enum drag_sense { increasing, decreasing };
 
 struct layer_rule {
-    visible_face face;
+    int face;
     drag_line line;
     drag_sense sense;
     void (cube::*twist)(int layer, int count);
@@ -70,8 +68,8 @@ constexpr layer_rule layer_rules[] = {
 };
 
 struct spin_rule {
-    visible_face from;
-    visible_face to;
+    int from;
+    int to;
     void (cube::*spin)(int count);
     int count;
 };
@@ -92,8 +90,7 @@ bool admitted(const layer_rule& rule, int k) {
     return phase == 2 && k == 1 && lastaxis != rule.letter;
 }
 
-drag_outcome turn_layer_by_drag(int n, visible_face face, const located& press,
-                                const located& release) {
+drag_outcome turn_layer_by_drag(int n, int face, const located& press, const located& release) {
     drag_line line;
     int k;
     drag_sense sense;
@@ -125,7 +122,7 @@ drag_outcome turn_layer_by_drag(int n, visible_face face, const located& press,
     return {drag_outcome::refused};
 }
 
-drag_outcome turn_whole_cube(visible_face from, visible_face to) {
+drag_outcome turn_whole_cube(int from, int to) {
     for (const spin_rule& rule : spin_rules) {
         if (rule.from == from && rule.to == to) {
             (thecube->*rule.spin)(rule.count);
@@ -142,16 +139,16 @@ drag_outcome apply_drag(int downx, int downy, int upx, int upy) {
         return {};
     }
     const int n = thecube->size();
-    const located press = locate(downx, downy);
-    const located release = locate(upx, upy);
-    if (press.face == no_face || release.face == no_face) {
+    const std::optional<located> press = locate(downx, downy);
+    const std::optional<located> release = locate(upx, upy);
+    if (!press || !release) {
         return {};
     }
-    if (press.face == release.face) {
-        return turn_layer_by_drag(n, press.face, press, release);
+    if (press->face == release->face) {
+        return turn_layer_by_drag(n, press->face, *press, *release);
     }
     if (phase != 2) {
-        return turn_whole_cube(press.face, release.face);
+        return turn_whole_cube(press->face, release->face);
     }
     return {drag_outcome::refused};
 }

@@ -3,20 +3,14 @@
 #include "model/cube.h"
 #include "raster/picture_view.h"
 #include "view/cursor_frame.h"
+#include "view/face_quads.h"
 #include "view/layout.h"
 #include "view/phase_hints.h"
 
 namespace {
 
-// Which face is painted in which quad, in the order the fills go.
-struct face_in_quad {
-    int face;
-    quad where;
-};
-constexpr face_in_quad fill_order[6] = {
-    {0, quad_left},   {1, quad_top},    {2, quad_right},
-    {3, panel_right}, {5, panel_below}, {4, panel_left},
-};
+// The faces in the order their cells are filled, each in its quad of face_quads.
+constexpr int fill_order[6] = {0, 1, 2, 3, 5, 4};
 
 // The grids go in this order, each with its quad's corners in quad order.
 constexpr quad grid_order[6] = {quad_top,    quad_right,  quad_left,
@@ -61,18 +55,10 @@ int between(int a, int p, int b, int q, int n) {
 
 } // namespace
 
+// The centre of cell (i, j) lies (2i + 1) / 2n of the way along the rows and (2j + 1) / 2n along
+// the columns.
 layout_pos cell_seed(int n, const quad& q, int i, int j) {
-    const layout_pos p0 = screen_point(q.q[0]), p1 = screen_point(q.q[1]);
-    const layout_pos p2 = screen_point(q.q[2]), p3 = screen_point(q.q[3]);
-    const long long row_near = 2LL * n - 2 * i - 1, row_far = 2LL * i + 1;
-    const long long col_near = 2LL * n - 2 * j - 1, col_far = 2LL * j + 1;
-    const long long whole = 4LL * n * n;
-    auto seed = [&](int c0, int c1, int c2, int c3) {
-        return static_cast<int>(
-            (row_near * (col_far * c1 + col_near * c0) + row_far * (col_far * c2 + col_near * c3)) /
-            whole);
-    };
-    return {seed(p0.x, p1.x, p2.x, p3.x), seed(p0.y, p1.y, p2.y, p3.y)};
+    return point_in_quad(q, 2 * n, 2 * i + 1, 2 * j + 1);
 }
 
 void draw_grid(TCanvas* canvas, int n, int x0, int y0, int x1, int y1, int x2, int y2, int x3,
@@ -87,12 +73,12 @@ void draw_grid(TCanvas* canvas, int n, int x0, int y0, int x1, int y1, int x2, i
     }
 }
 
-void draw_cube(const cube* c) {
+void draw_cube(const cube* c, const cursor_cell* cursor) {
     if (view_image != nullptr)
-        draw_cube(*view_image, c);
+        draw_cube(*view_image, c, cursor);
 }
 
-void draw_cube(TPictureView& picture, const cube* c) {
+void draw_cube(TPictureView& picture, const cube* c, const cursor_cell* cursor) {
     if (c == nullptr || c->n < 1 || c->n > cube::max_size)
         return;
     const int width = picture.Width(), height = picture.Height();
@@ -112,11 +98,11 @@ void draw_cube(TPictureView& picture, const cube* c) {
     canvas->Pen.Width = 2;
     draw_frame(canvas, n);
 
-    for (const face_in_quad& fq : fill_order) {
+    for (const int face : fill_order) {
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
-                canvas->Brush.Color = c->cells[fq.face][i][j];
-                const layout_pos seed = cell_seed(n, fq.where, i, j);
+                canvas->Brush.Color = c->cells[face][i][j];
+                const layout_pos seed = cell_seed(n, face_quads[face], i, j);
                 canvas->FloodFill(seed.x, seed.y, clWhite, fsBorder);
             }
         }
@@ -127,5 +113,6 @@ void draw_cube(TPictureView& picture, const cube* c) {
     draw_frame(canvas, n);
 
     draw_phase_hints(canvas);
-    draw_cursor_frame(canvas, n);
+    if (cursor != nullptr)
+        draw_cursor_frame(canvas, n, *cursor);
 }

@@ -1,17 +1,19 @@
 #pragma once
-// Paints the whole picture for a cube: background, frame, grid, cell colours, hint marks and the
-// keyboard's cursor.
+// Paints the whole picture for a cube: background, frame, grid, cell colours, hint marks and, when
+// it is given one, the keyboard's cursor.
 
 #include "view/layout.h"
 
 class cube;
 class TCanvas;
 class TPictureView;
+struct cursor_cell;
 
-// Redraws the picture from scratch for the cube, at the picture's size, in the current layout.
-void draw_cube(TPictureView& picture, const cube* c);
+// Redraws the picture from scratch for the cube, at the picture's size, in the current layout,
+// with the cursor's frame on the cell it is given (none for nullptr).
+void draw_cube(TPictureView& picture, const cube* c, const cursor_cell* cursor = nullptr);
 // The game's own call: redraws view_image, when there is one.
-void draw_cube(const cube* c);
+void draw_cube(const cube* c, const cursor_cell* cursor);
 
 // The inner lines of one quad, drawn with the canvas's current pen: columns first, then rows.
 void draw_grid(TCanvas* canvas, int n, int x0, int y0, int x1, int y1, int x2, int y2, int x3,

@@ -28,6 +28,18 @@ int screen_points[layout_entries] = {LAYOUT_DESIGN_TABLE};
 
 TPictureView* view_image = nullptr;
 
+layout_pos point_in_quad(const quad& q, int parts, int row_parts, int col_parts) {
+    const layout_pos p0 = screen_point(q.q[0]), p1 = screen_point(q.q[1]);
+    const layout_pos p2 = screen_point(q.q[2]), p3 = screen_point(q.q[3]);
+    const long long whole = parts, v = row_parts, u = col_parts;
+    auto at = [&](int c0, int c1, int c2, int c3) {
+        return static_cast<int>(
+            ((whole - v) * ((whole - u) * c0 + u * c1) + v * (u * c2 + (whole - u) * c3)) /
+            (whole * whole));
+    };
+    return {at(p0.x, p1.x, p2.x, p3.x), at(p0.y, p1.y, p2.y, p3.y)};
+}
+
 // The factors are single precision; each product of two floats is exact in double precision and
 // is then truncated, never rounded.
 void scale_layout(const TPictureView& picture) {

@@ -58,6 +58,11 @@ inline constexpr quad panel_right{{pt_right0, pt_right1, pt_right2, pt_right3}};
 // The only quad that does not start at its panel's stored corner 0.
 inline constexpr quad panel_left{{pt_left3, pt_left0, pt_left1, pt_left2}};
 
+// The point of quad q that lies row_parts / parts of the way from edge Q0-Q1 towards edge Q3-Q2
+// and col_parts / parts of the way from edge Q0-Q3 towards edge Q1-Q2: the bilinear interpolation
+// of the corners in screen_points, in whole numbers, truncated once at the end.
+layout_pos point_in_quad(const quad& q, int parts, int row_parts, int col_parts);
+
 // Rewrites screen_points for the picture's current size.
 void scale_layout(const TPictureView& picture);
 

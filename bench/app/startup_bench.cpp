@@ -17,6 +17,7 @@
 #include "support/child_process.h"
 #include "support/x_server.h"
 #include "view/draw.h"
+#include "view/face_quads.h"
 #include "view/layout.h"
 
 namespace {
@@ -138,7 +139,7 @@ long resident_kib(pid_t pid) {
 int marker_column() {
     TPictureView picture(490, 301);
     scale_layout(picture);
-    const int x = cell_seed(3, quad_top, 1, 1).x;
+    const int x = cell_seed(3, face_quads[top_face], 1, 1).x;
     return x;
 }
 

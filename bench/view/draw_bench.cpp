@@ -15,6 +15,7 @@
 #include "raster/picture_view.h"
 #include "raster/pixel_format.h"
 #include "view/draw.h"
+#include "view/face_quads.h"
 #include "view/layout.h"
 
 namespace {
@@ -65,12 +66,8 @@ BENCHMARK(BM_plain_fill)->Apply([](auto* b) { picture_sizes(b, false); });
 
 // Corner (row line i, column line j) of a quad, i and j from 0 to n.
 QPoint grid_corner(const quad& q, int n, int i, int j) {
-    const layout_pos p0 = screen_point(q.q[0]), p1 = screen_point(q.q[1]);
-    const layout_pos p2 = screen_point(q.q[2]), p3 = screen_point(q.q[3]);
-    auto mix = [&](int c0, int c1, int c2, int c3) {
-        return ((n - i) * ((n - j) * c0 + j * c1) + i * ((n - j) * c3 + j * c2)) / (n * n);
-    };
-    return {mix(p0.x, p1.x, p2.x, p3.x), mix(p0.y, p1.y, p2.y, p3.y)};
+    const layout_pos p = point_in_quad(q, n, i, j);
+    return {p.x, p.y};
 }
 
 void BM_qpainter_polygons(benchmark::State& state) {
@@ -79,7 +76,6 @@ void BM_qpainter_polygons(benchmark::State& state) {
     TPictureView view(width, height);
     scale_layout(view);
     const auto c = std::make_unique<cube>(n, cube::mode_standard);
-    const quad quads[6] = {quad_left, quad_top, quad_right, panel_right, panel_left, panel_below};
     QImage image(width, height, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
@@ -89,9 +85,10 @@ void BM_qpainter_polygons(benchmark::State& state) {
             for (int i = 0; i < n; ++i)
                 for (int j = 0; j < n; ++j) {
                     painter.setBrush(QColor::fromRgb(to_pixel(c->cells[f][i][j])));
-                    const QPoint cell[4] = {
-                        grid_corner(quads[f], n, i, j), grid_corner(quads[f], n, i, j + 1),
-                        grid_corner(quads[f], n, i + 1, j + 1), grid_corner(quads[f], n, i + 1, j)};
+                    const QPoint cell[4] = {grid_corner(face_quads[f], n, i, j),
+                                            grid_corner(face_quads[f], n, i, j + 1),
+                                            grid_corner(face_quads[f], n, i + 1, j + 1),
+                                            grid_corner(face_quads[f], n, i + 1, j)};
                     painter.drawPolygon(cell, 4);
                 }
         painter.end();

@@ -12,9 +12,9 @@
 #include "model/thecube.h"
 #include "model/turn_phase.h"
 #include "support/cell_centres.h"
-#include "support/face_quads.h"
 #include "support/random_turns.h"
 #include "view/draw.h"
+#include "view/face_quads.h"
 
 namespace {
 
@@ -482,11 +482,14 @@ TEST_F(AppTest, ClosingTheMainWindowEndsTheProgram) {
     EXPECT_TRUE(headless::quit_asked());
 }
 
-// The resize handler goes first, so a resize during the rest of the teardown draws nothing.
+// The resize handler goes first, so a resize during the rest of the teardown draws nothing; the
+// game's picture is let go with the cube.
 TEST_F(AppTest, FormDestroyDetachesResizeThenDeletesTheCube) {
+    ASSERT_NE(view_image, nullptr);
     Form1->FormDestroy();
     EXPECT_FALSE(Form1->OnResize);
     EXPECT_EQ(thecube, nullptr);
+    EXPECT_EQ(view_image, nullptr);
     headless::resize(Form1->Native(), 600, 400);
     EXPECT_EQ(redraws(), 0);
     EXPECT_TRUE(headless::error_boxes().empty());
@@ -496,6 +499,7 @@ TEST_F(AppTest, ClosingTheProgramDeletesTheCubeAndItsWindows) {
     Form1->im->Canvas()->Trace = nullptr;
     app_.reset();
     EXPECT_EQ(thecube, nullptr);
+    EXPECT_EQ(view_image, nullptr);
     EXPECT_EQ(Application, nullptr);
     EXPECT_TRUE(headless::windows().empty());
     EXPECT_TRUE(headless::timers().empty());

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "headless_game.h"
+#include "interact/cursor_keys.h"
 #include "model/thecube.h"
 #include "model/turn_phase.h"
 #include "support/cell_centres.h"
-#include "support/face_quads.h"
 #include "support/located_cell.h"
 #include "view/cursor_frame.h"
 #include "view/draw.h"
+#include "view/face_quads.h"
 
 namespace {
 
@@ -344,10 +345,10 @@ TEST_F(Keyboard, TheFrameShowsOnEveryColourInsideItsCell) {
             thecube->cells[f][1][1] = colour;
             keyboard_cursor = {f, 1, 1};
             cursor_shown = false;
-            draw_cube(thecube);
+            draw_cube(thecube, shown_cursor());
             const std::vector<std::uint32_t> plain = pixels();
             cursor_shown = true;
-            draw_cube(thecube);
+            draw_cube(thecube, shown_cursor());
             const std::vector<std::uint32_t> framed = pixels();
             const int width = Form1->im->Picture()->Bitmap()->Width();
             int changed = 0;

@@ -459,13 +459,7 @@ public:
         GetClientRect(picture->hwnd, &area);
         const int width = area.right;
         const int height = area.bottom;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height; // rows from the top down
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        const BITMAPINFO info = pixel_layout(width, height);
         void* bits = nullptr;
         HDC window_dc = GetDC(picture->hwnd);
         HDC copy_dc = CreateCompatibleDC(window_dc);

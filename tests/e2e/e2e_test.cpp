@@ -28,10 +28,10 @@
 #include "raster/bitmap.h"
 #include "raster/picture_view.h"
 #include "support/cell_centres.h"
-#include "support/face_quads.h"
 #include "support/x_server.h"
 #include "view/cursor_frame.h"
 #include "view/draw.h"
+#include "view/face_quads.h"
 #include "view/layout.h"
 
 namespace {
@@ -285,7 +285,7 @@ protected:
         TPictureView native(width, height);
         view_image = &native;
         scale_layout();
-        draw_cube(&c);
+        draw_cube(&c, shown_cursor());
         view_image = nullptr;
         const TBitmap& bitmap = *native.Picture()->Bitmap();
         int apart = 0;

@@ -6,7 +6,7 @@
 #include "model/cube.h"
 #include "support/cell_centres.h"
 #include "support/cube_compare.h"
-#include "support/face_quads.h"
+#include "view/face_quads.h"
 
 namespace interact_test {
 

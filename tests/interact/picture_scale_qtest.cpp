@@ -13,6 +13,7 @@
 
 #include "app/startup.h"
 #include "app/unit1.h"
+#include "interact/cursor_keys.h"
 #include "interact_cells.h"
 #include "model/cube.h"
 #include "model/thecube.h"
@@ -67,7 +68,7 @@ private slots:
         QCOMPARE(ratio_, asked);
         // Cells of colours of their own, so that each cell of the picture is told apart.
         colour_cells_apart(*thecube);
-        draw_cube(thecube);
+        draw_cube(thecube, shown_cursor());
     }
 
     void cleanupTestCase() { application_.reset(); }

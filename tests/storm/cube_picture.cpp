@@ -7,7 +7,7 @@
 #include "model/cube.h"
 #include "raster/picture_view.h"
 #include "support/cell_centres.h"
-#include "support/face_quads.h"
+#include "view/face_quads.h"
 #include "view/layout.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "support/located_cell.h"
 
 #include "interact/hitcell.h"
-#include "support/face_quads.h"
+#include "view/face_quads.h"
 
 std::optional<located_cell> cell_in_quad(const quad& q, int x, int y) {
     const layout_pos p0 = screen_point(q.q[0]), p1 = screen_point(q.q[1]);

@@ -5,6 +5,7 @@
 
 #include "picture_fixture.h"
 #include "raster/pixel_format.h"
+#include "view/cursor_frame.h"
 #include "view/draw.h"
 
 namespace {
@@ -47,16 +48,31 @@ protected:
     }
 };
 
+// The picture of a solved cube, quad by quad: the left face of the hexagon red, its top face blue
+// and its right face yellow; the panel on the right black, the one on the left green and the one
+// below white. That is faces 0 to 5 in quad_left, quad_top, quad_right, panel_right, panel_left
+// and panel_below.
+struct solved_quad {
+    const char* name;
+    quad where;
+    TColor colour;
+};
+const solved_quad solved_picture[6] = {
+    {"quad_left", quad_left, clRed},      {"quad_top", quad_top, clBlue},
+    {"quad_right", quad_right, clYellow}, {"panel_right", panel_right, clBlack},
+    {"panel_left", panel_left, clGreen},  {"panel_below", panel_below, clWhite},
+};
+
 TEST_F(draw_pixels_test, SolvedCubeShowsEachFaceAtEverySeed) {
     use_size(1202, 802);
     const cube c(3, cube::mode_standard);
     phase = 1;
     draw_cube(view, &c);
-    for (int f = 0; f < 6; ++f)
+    for (const solved_quad& s : solved_picture)
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j) {
-                const layout_pos s = cell_seed(3, face_quads[f], i, j);
-                EXPECT_EQ(bitmap().GetPixel(s.x, s.y), cube::solved_colours[f]) << f << i << j;
+                const layout_pos p = cell_seed(3, s.where, i, j);
+                EXPECT_EQ(bitmap().GetPixel(p.x, p.y), s.colour) << s.name << " " << i << j;
             }
     expect_black_background();
 }
@@ -125,6 +141,37 @@ TEST_F(draw_pixels_test, WhiteAndBlackCellsKeepTheirNeighboursApart) {
     draw_cube(view, c.get());
     expect_seed_colours(*c);
     expect_black_background();
+}
+
+// The cursor's frame is drawn only when the drawing is given a cursor, and only on a cell of a
+// visible face that the cube has; it changes pixels inside that cell's quad alone.
+TEST_F(draw_pixels_test, CursorFrameOnlyForACellOfAVisibleFace) {
+    use_size(490, 301);
+    auto c = numbered_cube(3);
+    draw_cube(view, c.get());
+    const std::vector<std::uint32_t> plain(bitmap().Pixels(),
+                                           bitmap().Pixels() + view.Width() * view.Height());
+    auto drawn_with = [&](const cursor_cell& cell) {
+        draw_cube(view, c.get(), &cell);
+        return std::vector<std::uint32_t>(bitmap().Pixels(),
+                                          bitmap().Pixels() + view.Width() * view.Height());
+    };
+    for (const cursor_cell& off :
+         {cursor_cell{3, 1, 1}, cursor_cell{-1, 1, 1}, cursor_cell{0, 3, 0}, cursor_cell{2, 0, -1}})
+        EXPECT_EQ(drawn_with(off), plain) << off.face << " " << off.row << " " << off.col;
+    // On quad_top's middle cell: every changed pixel lies within quad_top.
+    const std::vector<std::uint32_t> framed = drawn_with({1, 1, 1});
+    int changed = 0;
+    for (std::size_t k = 0; k < framed.size(); ++k) {
+        if (framed[k] == plain[k])
+            continue;
+        ++changed;
+        const int x = static_cast<int>(k) % view.Width(), y = static_cast<int>(k) / view.Width();
+        const layout_pos t = screen_point(pt_top), b = screen_point(pt_centre);
+        const layout_pos l = screen_point(pt_upleft), r = screen_point(pt_upright);
+        EXPECT_TRUE(x > l.x && x < r.x && y > t.y && y < b.y) << x << "," << y;
+    }
+    EXPECT_GT(changed, 0);
 }
 
 TEST_F(draw_pixels_test, FrameIsDrawnBlackOverWhite) {

@@ -211,4 +211,27 @@ TEST_F(layout_test, PanelsAreTranslatedVisibleQuads) {
         }
 }
 
+// Points inside a quad at the design size, worked out by hand: the corners themselves, the
+// middle of quad_top, a third of the way into quad_left (461.33, 260) and a point a cursor frame
+// corner would take in quad_top (641.6, 60), each coordinate truncated once.
+TEST_F(layout_test, PointInQuadInterpolatesTheCornersAndTruncatesOnce) {
+    use_size(1202, 802);
+    struct example {
+        quad q;
+        int parts, row_parts, col_parts;
+        int x, y;
+    };
+    const example examples[] = {
+        {quad_left, 4, 0, 0, 392, 140}, {quad_left, 4, 0, 4, 600, 260},
+        {quad_left, 4, 4, 4, 600, 500}, {quad_left, 4, 4, 0, 392, 380},
+        {quad_top, 2, 1, 1, 600, 140},  {quad_left, 3, 1, 1, 461, 260},
+        {quad_top, 30, 2, 8, 641, 60},  {panel_left, 6, 3, 3, 144, 200},
+    };
+    for (const example& e : examples) {
+        const layout_pos p = point_in_quad(e.q, e.parts, e.row_parts, e.col_parts);
+        EXPECT_EQ(p.x, e.x) << e.parts << " " << e.row_parts << " " << e.col_parts;
+        EXPECT_EQ(p.y, e.y) << e.parts << " " << e.row_parts << " " << e.col_parts;
+    }
+}
+
 } // namespace

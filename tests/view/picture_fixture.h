@@ -10,7 +10,7 @@
 #include "model/cube.h"
 #include "model/turn_phase.h"
 #include "raster/picture_view.h"
-#include "support/face_quads.h"
+#include "view/face_quads.h"
 #include "view/layout.h"
 
 class picture_fixture : public ::testing::Test {

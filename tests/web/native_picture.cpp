@@ -25,9 +25,9 @@
 #include "model/turn_phase.h"
 #include "raster/picture_view.h"
 #include "support/cell_centres.h"
-#include "support/face_quads.h"
 #include "view/cursor_frame.h"
 #include "view/draw.h"
+#include "view/face_quads.h"
 #include "view/layout.h"
 
 namespace {
@@ -57,7 +57,7 @@ int main(int argc, char* argv[]) {
     TPictureView view(width, height);
     scale_layout(view);
     thecube = new cube(3, cube::mode_standard);
-    draw_cube(view, thecube);
+    draw_cube(view, thecube, shown_cursor());
 
     std::string changes;
     double draw_ms = -1;
@@ -66,12 +66,12 @@ int main(int argc, char* argv[]) {
         if (op == "reset") {
             delete thecube;
             thecube = new cube(3, cube::mode_standard);
-            draw_cube(view, thecube);
+            draw_cube(view, thecube, shown_cursor());
         } else if (op == "drag" && k + 4 < argc) {
             const auto before = std::make_unique<cube>(*thecube);
             if (interpret_drag(std::atoi(argv[k + 1]), std::atoi(argv[k + 2]),
                                std::atoi(argv[k + 3]), std::atoi(argv[k + 4]))) {
-                draw_cube(view, thecube);
+                draw_cube(view, thecube, shown_cursor());
             }
             changes += std::string(changes.empty() ? "" : ",") +
                        (same_cells(*before, *thecube) ? "false" : "true");
@@ -84,12 +84,12 @@ int main(int argc, char* argv[]) {
                 move_cursor(way);
             }
             cursor_shown = true;
-            draw_cube(view, thecube);
+            draw_cube(view, thecube, shown_cursor());
             k += 2;
         } else if (op == "press") {
             if (cursor_shown) {
                 cursor_shown = false;
-                draw_cube(view, thecube);
+                draw_cube(view, thecube, shown_cursor());
             }
         } else if (op == "seed" && k + 1 < argc) {
             seed_random(std::strtoull(argv[++k], nullptr, 10));
@@ -97,12 +97,12 @@ int main(int argc, char* argv[]) {
             // As the scramble command does once its dialog is confirmed.
             thecube->shuffle(std::atoi(argv[++k]));
             phase = 1;
-            draw_cube(view, thecube);
+            draw_cube(view, thecube, shown_cursor());
         } else if (op == "--time") {
             // The best of several full redraws, for the report.
             for (int r = 0; r < 20; ++r) {
                 const auto start = std::chrono::steady_clock::now();
-                draw_cube(view, thecube);
+                draw_cube(view, thecube, shown_cursor());
                 const std::chrono::duration<double, std::milli> took =
                     std::chrono::steady_clock::now() - start;
                 if (draw_ms < 0 || took.count() < draw_ms) {

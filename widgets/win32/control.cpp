@@ -34,18 +34,6 @@ std::wstring with_system_breaks(const std::wstring& text) {
     return out;
 }
 
-// A menu or control text shows an ampersand as itself.
-std::wstring literal(const std::wstring& text) {
-    std::wstring out;
-    for (wchar_t c : text) {
-        out += c;
-        if (c == L'&') {
-            out += L'&';
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 Control* control_of(HWND hwnd) {
@@ -76,10 +64,7 @@ void place_control(Control* control) {
                height, TRUE);
     if (control->font_pixels > 0) {
         HFONT old = control->font;
-        control->font =
-            CreateFontW(-scaled(parent, control->font_pixels), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                        DEFAULT_QUALITY, DEFAULT_PITCH, control->window->font_name.c_str());
+        control->font = create_font(parent, control->window->font_name, control->font_pixels);
         SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control->font), TRUE);
         if (old != nullptr) {
             DeleteObject(old);
@@ -196,7 +181,7 @@ void frontend::set_text(Control* control, const std::string& text) {
     if (control->kind == Kind::memo) {
         wide = with_system_breaks(wide);
     } else if (control->kind == Kind::button) {
-        wide = literal(wide);
+        wide = with_literal_ampersands(wide);
     }
     SetWindowTextW(control->hwnd, wide.c_str());
 }

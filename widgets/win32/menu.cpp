@@ -63,13 +63,7 @@ Command* frontend::add_command(MenuBar* bar, Listener* listener) {
 }
 
 void frontend::set_command_text(Command* command, const std::string& text) {
-    std::wstring wide;
-    for (wchar_t c : widen(text)) {
-        wide += c;
-        if (c == L'&') {
-            wide += L'&';
-        }
-    }
+    const std::wstring wide = with_literal_ampersands(widen(text));
     ModifyMenuW(command->bar->menu, command->id, MF_BYCOMMAND | MF_STRING, command->id,
                 wide.c_str());
     DrawMenuBar(command->bar->window->hwnd);

@@ -16,6 +16,9 @@
 // Texts cross the Windows API as UTF-16.
 std::wstring widen(const std::string& text);
 std::string narrow(const std::wstring& text);
+// A menu command's or a button's text as the system shows it as it is: the ampersands, which it
+// would read as marking a mnemonic, doubled.
+std::wstring with_literal_ampersands(const std::wstring& text);
 
 struct frontend::Window {
     HWND hwnd = nullptr;
@@ -88,6 +91,8 @@ void add_frame(HWND hwnd, RECT* client, DWORD style, bool menu);
 // The window's device pixels per unit: 1 at 96 dots per inch.
 double window_scale(HWND hwnd);
 int scaled(HWND hwnd, int units);
+// The face at a height in the window's units, made for the window's current scale.
+HFONT create_font(HWND hwnd, const std::wstring& face, int pixels);
 // Places the control at the window's current scale and gives it its font.
 void place_control(frontend::Control* control);
 // Makes the window's fonts for its current scale and gives them to its controls.
@@ -96,11 +101,19 @@ void refresh_fonts(frontend::Window* window);
 frontend::Control* control_of(HWND hwnd);
 frontend::Window* window_of(HWND hwnd);
 
+// Registers a window class with the arrow for its cursor, and the icon and background given (or
+// none, when null).
+void register_class(HINSTANCE instance, const std::wstring& name, WNDPROC procedure, HICON icon,
+                    HBRUSH background);
 // The window classes, registered at start under the names the application's identity gives.
 void register_window_class(HINSTANCE instance, const std::wstring& name);
 void register_picture_class(HINSTANCE instance, const std::wstring& name);
 extern std::wstring window_class_name;
 extern std::wstring picture_class_name;
+
+// How the system's bitmap functions read the program's pixels: a word each, rows from the top
+// down.
+BITMAPINFO pixel_layout(int width, int height);
 
 // Menu commands by their identifier.
 frontend::Command* command_by_id(UINT id);

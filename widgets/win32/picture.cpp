@@ -79,13 +79,7 @@ void paint(HWND hwnd, const Control* picture) {
     if (picture != nullptr && picture->pixels != nullptr) {
         width = picture->pixels_width;
         height = picture->pixels_height;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height; // rows from the top down
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        const BITMAPINFO info = pixel_layout(width, height);
         SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
                           static_cast<UINT>(height), picture->pixels, &info, DIB_RGB_COLORS);
     }
@@ -176,15 +170,21 @@ LRESULT CALLBACK picture_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARA
 
 } // namespace
 
+// No background: the picture paints every pixel of itself.
 void register_picture_class(HINSTANCE instance, const std::wstring& name) {
     picture_class_name = name;
-    WNDCLASSEXW picture_class{};
-    picture_class.cbSize = sizeof picture_class;
-    picture_class.lpfnWndProc = picture_procedure;
-    picture_class.hInstance = instance;
-    picture_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
-    picture_class.lpszClassName = picture_class_name.c_str();
-    RegisterClassExW(&picture_class);
+    register_class(instance, picture_class_name, picture_procedure, nullptr, nullptr);
+}
+
+BITMAPINFO pixel_layout(int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; // rows from the top down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
 }
 
 double frontend::device_scale(const Control* picture) {

@@ -181,18 +181,26 @@ void fit_frame(Window* window, int width, int height) {
 
 } // namespace
 
-void register_window_class(HINSTANCE instance, const std::wstring& name) {
-    window_class_name = name;
+void register_class(HINSTANCE instance, const std::wstring& name, WNDPROC procedure, HICON icon,
+                    HBRUSH background) {
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = window_procedure;
+    window_class.lpfnWndProc = procedure;
     window_class.hInstance = instance;
-    window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    window_class.hIconSm = window_class.hIcon;
+    window_class.hIcon = icon;
+    window_class.hIconSm = icon;
     window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
-    window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    window_class.lpszClassName = window_class_name.c_str();
+    window_class.hbrBackground = background;
+    window_class.lpszClassName = name.c_str();
     RegisterClassExW(&window_class);
+}
+
+// The top-level windows show the program's icon, from its resources, in their caption and in
+// the task bar.
+void register_window_class(HINSTANCE instance, const std::wstring& name) {
+    window_class_name = name;
+    register_class(instance, window_class_name, window_procedure,
+                   LoadIconW(instance, MAKEINTRESOURCEW(1)), GetSysColorBrush(COLOR_BTNFACE));
 }
 
 Window* window_of(HWND hwnd) {
@@ -212,13 +220,16 @@ int scaled(HWND hwnd, int units) {
     return static_cast<int>(std::lround(units * window_scale(hwnd)));
 }
 
+HFONT create_font(HWND hwnd, const std::wstring& face, int pixels) {
+    return CreateFontW(-scaled(hwnd, pixels), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH, face.c_str());
+}
+
 void refresh_fonts(Window* window) {
     if (window->font_pixels > 0) {
         HFONT old = window->font;
-        window->font =
-            CreateFontW(-scaled(window->hwnd, window->font_pixels), 0, 0, 0, FW_NORMAL, FALSE,
-                        FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                        DEFAULT_QUALITY, DEFAULT_PITCH, window->font_name.c_str());
+        window->font = create_font(window->hwnd, window->font_name, window->font_pixels);
         for (frontend::Control* control : window->controls) {
             place_control(control);
         }
