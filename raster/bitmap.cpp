@@ -57,6 +57,13 @@ void TBitmap::SetHeight(int height) {
     Changed();
 }
 
+void TBitmap::Reserve(int width, int height) {
+    const auto room = [](int w, int h) {
+        return static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0));
+    };
+    pixels_.reserve(std::max({room(width, height), room(width, height_), room(width_, height)}));
+}
+
 TCanvas* TBitmap::Canvas() {
     return canvas_.get();
 }

@@ -22,6 +22,10 @@ public:
     // Resizing keeps the pixels that still fit and makes new ones black.
     void SetWidth(int width);
     void SetHeight(int height);
+    // Makes room for the pixels of width x height, so that resizing to that size from this one,
+    // the width first or the height, allocates nothing; throws std::bad_alloc where the memory
+    // cannot be had, and then keeps the room it had.
+    void Reserve(int width, int height);
 
     TCanvas* Canvas();
 

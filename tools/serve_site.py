@@ -1,8 +1,14 @@
 """Serves a static folder on 127.0.0.1, with WebAssembly modules as application/wasm, and a
 file's brotli or gzip copy beside it (name.br, name.gz) in its place when the request prefers
 that encoding. Only files inside the folder are served, symbolic links resolved; a folder is
-served by its index.html and never listed."""
+served by its index.html and never listed. A connection that leaves the server waiting longer
+than the time-out is closed, and while as many connections are open as the descriptors allow,
+the next ones wait in the listening socket's queue.
 
+    python3 serve_site.py <folder> <port> [--timeout SECONDS]
+"""
+
+import argparse
 import datetime
 import email.utils
 import errno
@@ -10,9 +16,29 @@ import functools
 import http.server
 import os
 import re
+import resource
 import sys
+import threading
 import urllib.parse
 from http import HTTPStatus
+
+# How long a connection may keep the server waiting for its next bytes, or for room to send them.
+# Every connection carries one request, and on this machine a browser sends it whole at once and
+# reads the answer as fast as the page takes it, a busy page too; what waits longer is a client
+# gone silent or a connection a browser opened ahead of need, which it does not use once it sees
+# it closed (and a request lost that way it sends again). 20 s is far above a working browser's
+# pauses, and frees a table filled by idle connections within 20 s.
+TIMEOUT = 20.0
+
+# Connections the listening socket holds until the server takes them. A page loads its files 6 at
+# a time over as many connections, from each browser or tab that opens it; 128 holds those of
+# some twenty at once, and of the clients that wait while the table of connections is full. No
+# Linux caps a queue below that by default (net.core.somaxconn: 128 before 5.4, 4096 since).
+BACKLOG = 128
+
+# Descriptors the server keeps for itself (its standard streams, the listening socket, the loop's
+# selector, with room to spare). Each connection takes two more: its socket and the file it sends.
+RESERVED = 16
 
 # What the page may run: the site's own scripts, workers and WebAssembly modules; no plugins, no
 # base address other than the page's own. The page carries the same policy in a meta element, for
@@ -86,6 +112,21 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     }
     copies = {"br": ".br", "gzip": ".gz"}
 
+    def setup(self):
+        self.timeout = self.server.connection_timeout
+        super().setup()
+
+    def parse_request(self):
+        # A request line without a version (HTTP/0.9) has no headers after it: refused at once,
+        # rather than waiting for headers that do not come.
+        words = str(self.raw_requestline, "iso-8859-1").split()
+        if len(words) == 2:
+            self.command, self.request_version, self.close_connection = None, "HTTP/1.0", True
+            self.requestline = " ".join(words)
+            self.send_error(HTTPStatus.HTTP_VERSION_NOT_SUPPORTED, "The request line names no HTTP version")
+            return False
+        return super().parse_request()
+
     def inside(self, path):
         """Whether path, its links resolved, lies in the served folder."""
         root = os.path.realpath(self.directory)
@@ -94,6 +135,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
     def send_head(self):
         path = self.translate_path(self.path)
+        if not nameable(path):
+            self.report("Refused %r: no file can have that name", self.path)
+            self.send_error(HTTPStatus.BAD_REQUEST, "No file can have that name")
+            return None
         if not self.inside(path):
             self.send_error(HTTPStatus.NOT_FOUND, "File not found")
             return None
@@ -183,12 +228,64 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, format, *args):
         pass
 
+    def report(self, format, *args):
+        """One line on the terminal, with the client and the time."""
+        super().log_message(format, *args)
+
+
+def nameable(path):
+    """Whether a file can have this name: one with no NUL, in characters the file system takes."""
+    try:
+        return b"\0" not in os.fsencode(path)
+    except UnicodeEncodeError:
+        return False
+
+
+class Server(http.server.ThreadingHTTPServer):
+    """A thread for each connection, with at most as many connections open as the limit of
+    descriptors leaves room for: at that many, the loop waits for one to close before it takes
+    the next from the queue, rather than fail to take it again and again."""
+
+    request_queue_size = BACKLOG
+
+    def __init__(self, address, handler, connection_timeout):
+        self.connection_timeout = connection_timeout
+        descriptors = resource.getrlimit(resource.RLIMIT_NOFILE)[0]
+        if descriptors == resource.RLIM_INFINITY:
+            descriptors = 1 << 20
+        self.most = max(1, (descriptors - RESERVED) // 2)
+        self.connections = 0
+        self.closed = threading.Condition()
+        super().__init__(address, handler)
+
+    def get_request(self):
+        with self.closed:
+            self.closed.wait_for(lambda: self.connections < self.most)
+        request = super().get_request()
+        with self.closed:
+            self.connections += 1
+        return request
+
+    def close_request(self, request):
+        super().close_request(request)
+        with self.closed:
+            self.connections -= 1
+            self.closed.notify()
+
 
 def main():
-    folder, port = sys.argv[1], int(sys.argv[2])
+    arguments = argparse.ArgumentParser(description="Serves the site in <folder> on 127.0.0.1:<port>.")
+    arguments.add_argument("folder")
+    arguments.add_argument("port", type=int)
+    arguments.add_argument("--timeout", type=float, default=TIMEOUT,
+                           help=f"seconds a connection may leave the server waiting ({TIMEOUT:g} by default)")
+    options = arguments.parse_args()
+    if not options.timeout > 0:
+        arguments.error("the time-out is a number of seconds above 0")
+    folder, port = options.folder, options.port
     handler = functools.partial(Handler, directory=folder)
     try:
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+        server = Server(("127.0.0.1", port), handler, options.timeout)
     except OSError as error:
         if error.errno == errno.EADDRINUSE:
             print(f"Port {port} is already in use: choose another with --port N", file=sys.stderr)

@@ -18,6 +18,8 @@ const char* const no_display_message =
     "No display to open the window on: start the game from a desktop session, or under a "
     "virtual one with: xvfb-run ./run.sh";
 
+const char* const display_lost_message = "The connection to the display broke: the game ends.";
+
 bool screen_available() {
     return frontend::has_display();
 }

@@ -8,6 +8,9 @@ bool display_available(const char* x11_display, const char* wayland_display, con
 // The one line printed instead of starting on a machine without a display.
 extern const char* const no_display_message;
 
+// The one line printed when the display goes away under the running program.
+extern const char* const display_lost_message;
+
 // Whether this process has a display: the environment's values as display_available reads them on
 // the desktop; always true in the browser and the headless front end.
 bool screen_available();

@@ -150,6 +150,9 @@ double device_scale(const Control* picture);
 // Shows width x height pixels, row after row, in the front end's own order
 // (raster/pixel_format.h).
 // The pixels stay valid until the next call for the same picture or its destruction.
+// They may be fewer than the picture's device pixels, where a picture that large could not be
+// had: the browser's front end stretches them over the picture; each reports the pointer at the
+// pixel shown under it.
 void present(Control* picture, const std::uint32_t* pixels, int width, int height);
 
 // The menu bar above a window's client area, and its commands, left to right.

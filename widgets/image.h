@@ -1,7 +1,8 @@
 #pragma once
 // The picture control: shows the bitmap that the drawing code paints into, keeps the picture's
-// size equal to its own in device pixels, and reports mouse presses and releases on it and the
-// arrow keys pressed while it has the keyboard focus.
+// size equal to its own in device pixels (or, where a picture that large cannot be had, the
+// largest of its shape that can), and reports mouse presses and releases on it, in the picture's
+// pixels, and the arrow keys pressed while it has the keyboard focus.
 
 #include <functional>
 
@@ -22,7 +23,7 @@ public:
     TMouseEvent OnMouseUp;
     TKeyEvent OnKeyDown;
 
-    // The picture as the drawing code sees it; its size always equals the control's.
+    // The picture as the drawing code sees it, at the size Fit gives it.
     TPictureView* View() { return &view_; }
     TPicture* Picture() { return view_.Picture(); }
     TCanvas* Canvas() { return view_.Canvas(); }
@@ -35,7 +36,8 @@ private:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void KeyDown(frontend::Key key, TShiftState shift) override;
     void ScaleChanged() override;
-    // Sizes the picture to the control's device pixels; false when it had that size already.
+    // Sizes the picture to the control's device pixels, or fewer; false when it had that size
+    // already.
     bool Fit();
     void Present();
 

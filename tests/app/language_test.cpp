@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // The C locale ends the list as gettext ends it.
                     ChoiceCase{{"C", "en"}, "ru"}));
 
-// The environment of one case, put back afterwards.
+// The environment of one case, and the locale the program sets from it as it starts, put back
+// afterwards.
 class Environment {
 public:
     explicit Environment(
@@ -63,11 +66,13 @@ public:
                                old != nullptr ? std::optional<std::string>(old) : std::nullopt);
             set(name, value);
         }
+        std::setlocale(LC_ALL, "");
     }
     ~Environment() {
         for (const auto& [name, value] : kept_) {
             set(name, value);
         }
+        std::setlocale(LC_ALL, "C");
     }
     Environment(const Environment&) = delete;
     Environment& operator=(const Environment&) = delete;
@@ -89,6 +94,24 @@ struct PosixCase {
     const char* chosen;
 };
 
+void PrintTo(const PosixCase& c, std::ostream* os) {
+    const std::pair<const char*, const std::optional<std::string>*> variables[] = {
+        {"LANGUAGE", &c.language},
+        {"LC_ALL", &c.lc_all},
+        {"LC_MESSAGES", &c.lc_messages},
+        {"LANG", &c.lang}};
+    const char* space = "";
+    for (const auto& [name, value] : variables) {
+        if (value->has_value()) {
+            *os << space << name << '=' << **value;
+            space = " ";
+        }
+    }
+    if (*space == '\0') {
+        *os << "nothing set";
+    }
+}
+
 class PosixLanguages : public testing::TestWithParam<PosixCase> {};
 
 TEST_P(PosixLanguages, FollowGettextsOrder) {
@@ -103,14 +126,23 @@ TEST_P(PosixLanguages, FollowGettextsOrder) {
 
 const std::nullopt_t unset = std::nullopt;
 
+// The locales that every glibc has (C, POSIX, C.UTF-8) and one that none has (xx_XX.UTF-8), so
+// that no case depends on the locales a machine has made.
 INSTANTIATE_TEST_SUITE_P(
     Environments, PosixLanguages,
     testing::Values(
         PosixCase{unset, unset, unset, unset, {}, "ru"},
         PosixCase{unset, unset, unset, "C", {"C"}, "ru"},
         PosixCase{unset, unset, unset, "POSIX", {"POSIX"}, "ru"},
-        PosixCase{"en", unset, unset, unset, {"en"}, "en"},
+        PosixCase{"en", unset, unset, "C.UTF-8", {"en", "C.UTF-8"}, "en"},
         PosixCase{"fr:de:en", unset, unset, "C.UTF-8", {"fr", "de", "en", "C.UTF-8"}, "de"},
+        // In the C locale LANGUAGE is passed over, as gettext passes it over: when nothing sets
+        // the locale, when it is set to C or POSIX, and when the one it names does not exist.
+        PosixCase{"en", unset, unset, unset, {}, "ru"},
+        PosixCase{"en", unset, unset, "C", {"C"}, "ru"},
+        PosixCase{"de:en", "POSIX", unset, "C.UTF-8", {"POSIX"}, "ru"},
+        PosixCase{"uk", unset, "C", "C.UTF-8", {"C"}, "ru"},
+        PosixCase{"en", unset, unset, "xx_XX.UTF-8", {"xx_XX.UTF-8"}, "ru"},
         PosixCase{"", unset, unset, "uk_UA.UTF-8", {"uk_UA.UTF-8"}, "uk"},
         PosixCase{unset, "de_DE.UTF-8", "en_US.UTF-8", "uk_UA.UTF-8", {"de_DE.UTF-8"}, "de"},
         PosixCase{unset, "", "en_US.UTF-8", "uk_UA.UTF-8", {"en_US.UTF-8"}, "en"},

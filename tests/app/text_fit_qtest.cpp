@@ -1,6 +1,7 @@
 // Every text of the windows fits its control in the font that the machine really resolves for the
 // windows' narrow sans-serif face: a missing font fails here instead of in a player's eyes. It runs
-// in every language of the catalogs (LANGUAGE), and names each control that grew to its text.
+// in every language of the catalogs (LANGUAGE, with SHOWN naming it too), and names each control
+// that grew to its text.
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -11,10 +12,13 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "app/progress_window.h"
 #include "app/startup.h"
+#include "app/translate.h"
 #include "app/unit1.h"
 #include "app/unit2.h"
 #include "app/unit3.h"
@@ -48,6 +52,13 @@ private slots:
         ProgressWindow->ShowProgress(2147483647, 2147483647);
     }
     void cleanup() { app_.reset(); }
+
+    // The windows are in the language SHOWN names, Russian when it names none: a test of another
+    // language that fell back to Russian would judge the Russian texts twice.
+    void windowsShowTheLanguageAskedFor() {
+        const char* shown = std::getenv("SHOWN");
+        QCOMPARE(current_language(), std::string(shown != nullptr ? shown : "ru"));
+    }
 
     // What grew beyond the design, for the record: in Russian nothing does.
     void reportGrowth() {

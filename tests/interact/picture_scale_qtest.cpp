@@ -1,6 +1,7 @@
-// The main window's picture on a screen with a scale factor above 1 (QT_SCALE_FACTOR, set by the
-// test's environment): drawn at the screen's own pixels, shown unscaled, and turned by drags given
-// in the window's logical coordinates.
+// The main window's picture at a scale factor (QT_SCALE_FACTOR, set by the test's environment):
+// drawn at the screen's own pixels, shown unscaled and whole in the window, and turned by drags
+// given in the window's logical coordinates. Qt's painter never scales below 1, so a factor below
+// 1 is taken as 1.
 
 #include <QImage>
 #include <QPoint>
@@ -8,8 +9,10 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "app/startup.h"
 #include "app/unit1.h"
@@ -19,8 +22,10 @@
 #include "model/thecube.h"
 #include "model/turn_phase.h"
 #include "raster/picture_view.h"
+#include "support/located_cell.h"
 #include "support/qt_access.h"
 #include "view/draw.h"
+#include "view/face_quads.h"
 #include "view/layout.h"
 #include "widgets/application.h"
 
@@ -63,15 +68,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(qt_window(Form1)));
         picture_ = qt_widget(Form1->im);
         ratio_ = picture_->devicePixelRatioF();
-        const double asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
-        QVERIFY2(asked > 1, "the test runs with QT_SCALE_FACTOR above 1");
-        QCOMPARE(ratio_, asked);
+        QVERIFY2(qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() > 0,
+                 "the test runs with a QT_SCALE_FACTOR");
         // Cells of colours of their own, so that each cell of the picture is told apart.
         colour_cells_apart(*thecube);
         draw_cube(thecube, shown_cursor());
     }
 
     void cleanupTestCase() { application_.reset(); }
+
+    // The factor asked for, or 1 for a factor below 1.
+    void theRatioIsTheFactorAskedForFromOneUp() {
+        QCOMPARE(ratio_, std::max(qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(), 1.0));
+    }
 
     void theBitmapHasTheDevicePixelSize() {
         TPictureView* view = Form1->im->View();
@@ -89,6 +98,65 @@ private slots:
         const QImage drawn = image_of(*Form1->im->View());
         QCOMPARE(shown.size(), drawn.size());
         QVERIFY(shown == drawn);
+    }
+
+    // The window shows the whole picture, pixel for pixel, where the picture lies in it.
+    void theWindowShowsTheWholePicture() {
+        const QImage window = WindowShot();
+        const QImage drawn = image_of(*Form1->im->View());
+        const QRect where(PictureOrigin(), drawn.size());
+        QVERIFY2(
+            window.rect().contains(where),
+            qPrintable(QStringLiteral("the picture needs %1 x %2 at %3, %4 of a window of %5 x %6")
+                           .arg(where.width())
+                           .arg(where.height())
+                           .arg(where.x())
+                           .arg(where.y())
+                           .arg(window.width())
+                           .arg(window.height())));
+        QVERIFY(window.copy(where) == drawn);
+    }
+
+    // Wherever the window shows a cell of a visible face, a press there, given in logical units as
+    // the platform gives the window's device pixels, is located in that cell. A press and a release
+    // on one cell turn nothing.
+    void aPointIsLocatedInTheCellDrawnUnderIt() {
+        const QImage window = WindowShot();
+        const QPointF picture_at = picture_->mapTo(qt_window(Form1), QPoint(0, 0));
+        const cube before = *thecube;
+        const int step = std::max(1, static_cast<int>(std::lround(3 * ratio_)));
+        int pressed = 0;
+        for (int y = 2; y + 2 < window.height(); y += step) {
+            for (int x = 2; x + 2 < window.width(); x += step) {
+                const std::optional<located_cell> shown = VisibleCellShownAround(window, x, y);
+                if (!shown) {
+                    continue;
+                }
+                const QPoint at = (QPointF(x, y) / ratio_ - picture_at).toPoint();
+                QTest::mousePress(picture_, Qt::LeftButton, Qt::NoModifier, at);
+                QTest::mouseRelease(picture_, Qt::LeftButton, Qt::NoModifier, at);
+                ++pressed;
+                const std::optional<located_cell> located =
+                    locate_visible(Form1->downx, Form1->downy);
+                QVERIFY2(located && located->face == shown->face && located->row == shown->row &&
+                             located->col == shown->col,
+                         qPrintable(QStringLiteral("the window shows cell (%1, %2, %3) at %4, %5; "
+                                                   "the press is located %6")
+                                        .arg(shown->face)
+                                        .arg(shown->row)
+                                        .arg(shown->col)
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(located ? QStringLiteral("in (%1, %2, %3)")
+                                                           .arg(located->face)
+                                                           .arg(located->row)
+                                                           .arg(located->col)
+                                                     : QStringLiteral("in no cell"))));
+            }
+        }
+        QVERIFY(pressed > 100);
+        QVERIFY2(first_difference(*thecube, before).empty(),
+                 first_difference(*thecube, before).c_str());
     }
 
     // At a whole factor the picture is the one scale 1 draws for a picture of the same pixel size.
@@ -157,10 +225,45 @@ private slots:
     }
 
 private:
+    // The window as it shows itself, at its device pixels.
+    QImage WindowShot() const {
+        return qt_window(Form1)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Where the window shows the picture's top left pixel, in the window's device pixels.
+    QPoint PictureOrigin() const {
+        return (QPointF(picture_->mapTo(qt_window(Form1), QPoint(0, 0))) * ratio_).toPoint();
+    }
+
+    // The cell of a visible face whose colour the window shows all around (x, y), two pixels each
+    // way, or nothing.
+    std::optional<located_cell> VisibleCellShownAround(const QImage& window, int x, int y) const {
+        const QRgb colour = window.pixel(x, y);
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                if (window.pixel(x + dx, y + dy) != colour) {
+                    return std::nullopt;
+                }
+            }
+        }
+        for (const int f : {left_face, top_face, right_face}) {
+            for (int i = 0; i < thecube->size(); ++i) {
+                for (int j = 0; j < thecube->size(); ++j) {
+                    const TColor t = thecube->cells[f][i][j];
+                    if (qRgb(t & 0xFF, (t >> 8) & 0xFF, (t >> 16) & 0xFF) == colour) {
+                        return located_cell{f, i, j};
+                    }
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
     std::unique_ptr<TApplication> application_;
     QWidget* picture_ = nullptr;
     qreal ratio_ = 1;
 };
 
-QTEST_MAIN(PictureAtScale)
+// The program's own start makes the toolkit's application, with the scale factor it takes.
+QTEST_APPLESS_MAIN(PictureAtScale)
 #include "picture_scale_qtest.moc"

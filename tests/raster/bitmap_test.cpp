@@ -88,6 +88,27 @@ TEST(bitmap_test, ResizingWithinTheLargestSizeSoFarKeepsItsStore) {
     }
 }
 
+// Room made for a size keeps the store through a resize to it, the width first or the height,
+// from a picture wider or taller than it is.
+TEST(bitmap_test, ResizingToTheSizeReservedKeepsItsStore) {
+    for (const bool width_first : {true, false}) {
+        TBitmap bitmap;
+        bitmap.SetWidth(100);
+        bitmap.SetHeight(300);
+        bitmap.Reserve(300, 100);
+        const std::uint32_t* store = bitmap.Pixels();
+        if (width_first) {
+            bitmap.SetWidth(300);
+            bitmap.SetHeight(100);
+        } else {
+            bitmap.SetHeight(100);
+            bitmap.SetWidth(300);
+        }
+        EXPECT_EQ(bitmap.Pixels(), store) << (width_first ? "width first" : "height first");
+        EXPECT_EQ(bitmap.GetPixel(50, 50), clBlack);
+    }
+}
+
 TEST(bitmap_test, PixelsGrownBackAfterShrinkingAreBlack) {
     TBitmap bitmap;
     bitmap.SetWidth(5);

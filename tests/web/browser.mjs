@@ -21,13 +21,16 @@ export async function serve(site, port = 0) {
 
 // The browser asks for the language given (its navigator.languages), Russian unless told: headless
 // chromium's own language is English, and the tests that judge the game's own texts ask for
-// Russian explicitly.
-export async function launch({language = 'ru'} = {}) {
+// Russian explicitly. With gpu, canvases are drawn by a graphics process (on SwiftShader, the
+// processor's stand-in for a graphics card), which a test can end; otherwise by the page itself.
+export async function launch({language = 'ru', gpu = false} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-chromium-'));
+  const graphics = gpu ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+    '--enable-gpu-rasterization'] : ['--disable-gpu'];
   const browser = await puppeteer.launch({
     executablePath: process.env.CUBE_CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    args: ['--headless', '--no-sandbox', ...graphics, '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       `--lang=${language}`, `--accept-lang=${language}`, `--user-data-dir=${profile}`],
     env: {...process.env, LANGUAGE: language, LANG: 'C.UTF-8', LC_ALL: ''},

@@ -1,15 +1,23 @@
 """The local server of the site (tools/serve_site.py), run on a small folder made for the test:
-which copy each Accept-Encoding gets, the headers of every answer, conditional requests, folders
-and paths that lead outside the folder.
+which copy each Accept-Encoding gets, the headers of every answer, conditional requests, folders,
+paths that lead outside the folder or that no file can have, and connections that send nothing,
+fill the table of descriptors or come in a burst.
 
     python3 tests/web/serve_site_test.py <serve_site.py>
 """
 
 import http.client
 import os
+import queue
+import resource
+import signal
+import socket
+import struct
 import subprocess
 import sys
 import tempfile
+import threading
+import time
 import unittest
 
 SERVER = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else "tools/serve_site.py"
@@ -62,6 +70,66 @@ ENCODINGS = [
 
 SUFFIX = {"identity": "", "br": ".br", "gzip": ".gz"}
 
+# How long a test waits for an answer before it counts as never coming.
+NEVER = 30
+
+
+class Server:
+    """The server on a folder, started with the given options; its log lines arrive in a queue."""
+
+    def __init__(self, folder, *options, descriptors=None):
+        def limit():
+            if descriptors is not None:
+                resource.setrlimit(resource.RLIMIT_NOFILE, (descriptors, resource.getrlimit(resource.RLIMIT_NOFILE)[1]))
+
+        self.process = subprocess.Popen([sys.executable, SERVER, folder, "0", *options], stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, text=True, preexec_fn=limit)
+        line = self.process.stdout.readline()
+        self.port = int(line.rstrip().rstrip("/").rsplit(":", 1)[1])
+        self.log = queue.Queue()
+        self.reader = threading.Thread(target=self.read_log, daemon=True)
+        self.reader.start()
+
+    def read_log(self):
+        for line in self.process.stderr:
+            self.log.put(line.rstrip("\n"))
+        self.log.put(None)
+
+    def next_line(self):
+        return self.log.get(timeout=NEVER)
+
+    def cpu_seconds(self):
+        """The processor time the server has used so far."""
+        with open(f"/proc/{self.process.pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    def connect(self):
+        return socket.create_connection(("127.0.0.1", self.port), timeout=NEVER)
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+        self.reader.join()
+        self.process.stdout.close()
+        self.process.stderr.close()
+
+
+def until_closed(connection):
+    """Everything the server sends on the connection until it closes it."""
+    received = b""
+    while True:
+        chunk = connection.recv(65536)
+        if not chunk:
+            return received
+        received += chunk
+
+
+def retransmissions(connection):
+    """How many segments of the connection, its opening one too, were sent again (Linux's tcp_info)."""
+    info = connection.getsockopt(socket.IPPROTO_TCP, socket.TCP_INFO, 104)
+    return struct.unpack_from("I", info, 100)[0]
+
 
 def content(name, coding, size):
     """Bytes that tell which copy of which file they are."""
@@ -98,15 +166,12 @@ class ServeSite(unittest.TestCase):
             f.write(b"plain text")
         os.symlink(os.path.join(top, "secret.br"), os.path.join(cls.site, "plain.txt.br"))
         os.symlink("page.html", os.path.join(cls.site, "alias.html"))
-        cls.server = subprocess.Popen([sys.executable, SERVER, cls.site, "0"], stdout=subprocess.PIPE, text=True)
-        line = cls.server.stdout.readline()
-        cls.port = int(line.rstrip().rstrip("/").rsplit(":", 1)[1])
+        cls.server = Server(cls.site)
+        cls.port = cls.server.port
 
     @classmethod
     def tearDownClass(cls):
-        cls.server.terminate()
-        cls.server.wait()
-        cls.server.stdout.close()
+        cls.server.stop()
         cls.scratch.cleanup()
 
     def get(self, path, headers=None, method="GET"):
@@ -185,6 +250,85 @@ class ServeSite(unittest.TestCase):
         # A link that stays inside is served.
         status, _, body = self.get("/alias.html")
         self.assertEqual((status, body), (200, content("page.html", "identity", 1000)))
+
+    def test_a_path_no_file_can_have_is_refused_in_one_line(self):
+        # A NUL, an encoded surrogate that is no UTF-8, both in a folder's name.
+        for path in ["/page.html%00", "/%ed%a0%80", "/game%00/index.html", "/%ed%a0%80/"]:
+            with self.subTest(path=path):
+                status, _, body = self.get(path)
+                self.assertEqual(status, 400)
+                line = self.server.next_line()
+                self.assertIn(path, line)
+                self.assertNotIn("Traceback", line)
+        # The server goes on, and has said nothing more than one line each.
+        self.assertEqual(self.get("/page.html")[0], 200)
+        self.assertTrue(self.server.log.empty())
+
+    def test_a_connection_that_sends_nothing_is_closed(self):
+        server = Server(self.site, "--timeout", "0.5")
+        try:
+            with server.connect() as idle:
+                self.assertEqual(until_closed(idle), b"")
+            # A request that stops half-way is no different.
+            with server.connect() as half:
+                half.sendall(b"GET /page.html HTTP/1.1\r\nHost: 127.0.0.1\r\n")
+                self.assertEqual(until_closed(half), b"")
+        finally:
+            server.stop()
+
+    def test_a_request_line_alone_is_refused_at_once(self):
+        # No version: no header follows it, so nothing is left to wait for.
+        with self.server.connect() as connection:
+            connection.sendall(b"GET /page.html\r\n")
+            answer = until_closed(connection)
+        self.assertRegex(answer, rb"^HTTP/1\.[01] 505 ")
+
+    def test_a_full_table_of_descriptors_makes_clients_wait_without_spinning(self):
+        # Room for a few dozen connections; more idle ones than that wait in the queue.
+        server = Server(self.site, "--timeout", "1", descriptors=64)
+        idle = []
+        try:
+            for _ in range(64):
+                idle.append(server.connect())
+            with server.connect() as client:
+                started, cpu = time.monotonic(), server.cpu_seconds()
+                client.sendall(b"GET /page.html HTTP/1.0\r\n\r\n")
+                answer = until_closed(client)
+                waited, used = time.monotonic() - started, server.cpu_seconds() - cpu
+            self.assertTrue(answer.startswith(b"HTTP/1.0 200 "), answer[:100])
+            self.assertTrue(answer.endswith(content("page.html", "identity", 1000)))
+            # It was served once the idle ones were let go; in the meantime the server waited
+            # rather than trying again and again (that would be about a second a second).
+            self.assertLess(used, 0.25 * waited, f"{used:.2f} s of processor time in {waited:.2f} s")
+        finally:
+            for connection in idle:
+                connection.close()
+            server.stop()
+
+    def test_a_burst_of_clients_is_queued_not_turned_away(self):
+        # While the server is stopped, only its queue of connections takes new ones; a connection
+        # it cannot take has its opening segment sent again, a second or more later.
+        server = Server(self.site)
+        burst = []
+        try:
+            os.kill(server.process.pid, signal.SIGSTOP)
+            os.waitpid(server.process.pid, os.WUNTRACED)
+            for _ in range(32):
+                connection = socket.socket()
+                connection.setblocking(False)
+                connection.connect_ex(("127.0.0.1", server.port))
+                burst.append(connection)
+            os.kill(server.process.pid, signal.SIGCONT)
+            for connection in burst:
+                connection.settimeout(NEVER)
+                connection.sendall(b"GET /page.html HTTP/1.0\r\n\r\n")
+                self.assertTrue(until_closed(connection).startswith(b"HTTP/1.0 200 "))
+            turned_away = [k for k, connection in enumerate(burst) if retransmissions(connection) > 0]
+            self.assertEqual(turned_away, [], "the clients whose connection had to be asked for again")
+        finally:
+            for connection in burst:
+                connection.close()
+            server.stop()
 
 
 if __name__ == "__main__":

@@ -4,7 +4,8 @@
 # its service worker on caches that fail, the game on a phone's screen, scrambles against the
 # desktop's from the same seed, a page that scrambles after a new build was installed, a throw
 # inside a long scramble, the game in the browser's language, and the game for a keyboard
-# and a screen reader.
+# and a screen reader, where the keyboard's focus goes, and the picture when the browser takes its
+# canvas away.
 set -euo pipefail
 . tools/setup.sh
 . tools/web.sh
@@ -19,4 +20,6 @@ node tests/web/new_build_test.mjs "$1/site" "$2" || status=1
 node tests/web/scramble_throw_test.mjs "$1/site" || status=1
 node tests/web/language_test.mjs "$1/site" || status=1
 node tests/web/access_test.mjs "$1/site" || status=1
+node tests/web/focus_test.mjs "$1/site" || status=1
+node tests/web/picture_test.mjs "$1/site" "$2" || status=1
 exit $status

@@ -72,6 +72,40 @@ INSTANTIATE_TEST_SUITE_P(Endings, ModalResult,
                                          EndingCase{Ending::enter_on_first, mrOk},
                                          EndingCase{Ending::enter_in_field, mrOk}));
 
+// A picture has the device pixels of its bounds at every scale a screen has (a part-covered
+// pixel counts); where that would be more than 8192 x 8192, which every browser's canvas holds,
+// it has the largest picture of the same shape within that.
+struct ScaleCase {
+    double scale;
+    int width, height; // the device pixels of the 490 x 301 bounds
+};
+class PictureSize : public Widgets, public testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(PictureSize, IsTheDevicePixelsUpToTheMostAPictureHas) {
+    PictureForm f;
+    f.Show();
+    headless::move_to_scale(f.im->Native(), GetParam().scale);
+    const long long width = f.im->View()->Width();
+    const long long height = f.im->View()->Height();
+    const long long most = 8192LL * 8192;
+    if (static_cast<long long>(GetParam().width) * GetParam().height <= most) {
+        EXPECT_EQ(width, GetParam().width);
+        EXPECT_EQ(height, GetParam().height);
+    } else {
+        EXPECT_LE(width * height, most);
+        EXPECT_GT((width + 1) * (height + 1), most);
+        EXPECT_NEAR(static_cast<double>(width) / static_cast<double>(height), 490.0 / 301.0,
+                    1.0 / static_cast<double>(height));
+    }
+    EXPECT_TRUE(headless::error_boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PictureSize,
+                         testing::Values(ScaleCase{1, 490, 301}, ScaleCase{1.25, 613, 377},
+                                         ScaleCase{2, 980, 602}, ScaleCase{3, 1470, 903},
+                                         ScaleCase{16, 7840, 4816}, ScaleCase{25, 12250, 7525},
+                                         ScaleCase{100, 49000, 30100}));
+
 // The arrows reach the picture that has the focus, with the modifiers held; they reach nothing
 // while the focus is elsewhere or a modal window is above the picture's.
 TEST_F(Widgets, ArrowKeysReachTheFocusedPicture) {

@@ -68,10 +68,13 @@ var LibraryPage = {
     scale: function (form) {
       return form.page ? 1 : window.devicePixelRatio || 1;
     },
-    // The canvas holds the device pixels of the picture's bounds; a part-covered one counts.
     // The picture's scale is the one its canvas was last fitted at, until it is told of another.
+    // The canvas has the pixels of the picture presented on it (paint): the device pixels of its
+    // bounds, or fewer where the program could not have a picture that large, stretched over the
+    // bounds. Until the first picture, the device pixels; a part-covered one counts.
     fitCanvas: function (el) {
       var s = (el.fitted = dom.scale(el.owner));
+      if (el.picture) return;
       el.width = Math.ceil(el.units.width * s - 1e-6);
       el.height = Math.ceil(el.units.height * s - 1e-6);
     },
@@ -96,6 +99,17 @@ var LibraryPage = {
         });
       };
       watch();
+    },
+    // A press on what cannot take the keyboard's focus (the shade under a modal window, a window's
+    // caption or label, the page beside the picture) leaves the focus where it is, as on a
+    // desktop: the browser would give it to the page's body, out of every window, where no
+    // window's keys reach and Tab starts from the page behind a modal window.
+    holdFocus: function () {
+      if (dom.focusHeld) return;
+      dom.focusHeld = true;
+      document.addEventListener('mousedown', function (e) {
+        if (!e.target.closest('button, input, select, textarea, canvas, [tabindex]')) e.preventDefault();
+      }, true);
     },
     // How many windows are shown modally; the page under them takes no input while any is.
     modals: 0,
@@ -165,6 +179,12 @@ var LibraryPage = {
         el.addEventListener('contextmenu', function (e) {
           e.preventDefault();
         });
+        // The browser may take the canvas's pixels away (its graphics process ended, its memory
+        // was short) and give it new, blank ones: the picture last presented, still valid, is
+        // put there again at once.
+        el.addEventListener('contextrestored', function () {
+          dom.paint(el);
+        });
         var deliver = function (e, up) {
           var r = el.getBoundingClientRect();
           var x = Math.floor(((e.clientX - r.left) * el.width) / (r.width || 1));
@@ -206,6 +226,26 @@ var LibraryPage = {
         });
         return { el: el, field: el };
       },
+    },
+    // Puts the picture last presented on its canvas. The image is a view of the pixels in place;
+    // it is made again only when they move.
+    paint: function (el) {
+      var p = el.picture;
+      if (!p || p.width <= 0 || p.height <= 0) return;
+      var shown = el.shown;
+      if (!shown || shown.data.buffer !== HEAPU8.buffer || shown.at !== p.at ||
+          shown.width !== p.width || shown.height !== p.height) {
+        var bytes = new Uint8ClampedArray(HEAPU8.buffer, p.at, p.width * p.height * 4);
+        shown = el.shown = new ImageData(bytes, p.width, p.height);
+        shown.at = p.at;
+      }
+      if (el.width !== p.width || el.height !== p.height) {
+        el.width = p.width;
+        el.height = p.height;
+      }
+      if (!el.context) el.context = el.getContext('2d');
+      el.context.putImageData(shown, 0, 0);
+      el.dispatchEvent(new Event('presented'));
     },
     // The form's tab stops in the order Tab takes them: the tab order's (positive tab indexes),
     // then the others in the page's order, as the browser takes them.
@@ -325,6 +365,7 @@ var LibraryPage = {
   },
 
   dom_form_create: function (listener) {
+    dom.holdFocus();
     var form = dom.div('form', document.body);
     form.style.display = 'none';
     var title = dom.div('title', form);
@@ -443,12 +484,14 @@ var LibraryPage = {
   dom_form_hide: function (h) {
     var form = dom.els[h];
     if (form.page) return;
-    var had_focus = form.contains(document.activeElement);
-    if (form.style.display !== 'none') form.kept = had_focus ? document.activeElement : null;
+    var active = document.activeElement;
+    var had_focus = form.contains(active);
+    if (form.style.display !== 'none') form.kept = had_focus ? active : null;
     form.style.display = 'none';
     dom.unmodal(form);
-    // The keyboard goes back to the main window's picture, as a desktop's does.
-    var picture = had_focus && document.querySelector('.form.page canvas');
+    // The keyboard goes back to the main window's picture, as a desktop's does, from the window
+    // and from nowhere.
+    var picture = (had_focus || !active || active === document.body) && document.querySelector('.form.page canvas');
     if (picture) picture.focus({ preventScroll: true });
   },
   dom_form_visible: function (h) {
@@ -579,19 +622,7 @@ var LibraryPage = {
     el.scheduled = true;
     Promise.resolve().then(function () {
       el.scheduled = false;
-      var p = el.picture;
-      if (dom.els[h] !== el || p.width <= 0 || p.height <= 0) return;
-      // The image is a view of the pixels in place; it is made again only when they move.
-      var shown = el.shown;
-      if (!shown || shown.data.buffer !== HEAPU8.buffer || shown.at !== p.at ||
-          shown.width !== p.width || shown.height !== p.height) {
-        var bytes = new Uint8ClampedArray(HEAPU8.buffer, p.at, p.width * p.height * 4);
-        shown = el.shown = new ImageData(bytes, p.width, p.height);
-        shown.at = p.at;
-      }
-      if (!el.context) el.context = el.getContext('2d');
-      el.context.putImageData(shown, 0, 0);
-      el.dispatchEvent(new Event('presented'));
+      if (dom.els[h] === el) dom.paint(el);
     });
   },
 
