@@ -104,7 +104,12 @@ std::string outer_edge_text() {
     return tr("Край кубика");
 }
 
+std::string symbols_text(bool shown) {
+    return shown ? tr("Значки на клетках показаны") : tr("Значки на клетках скрыты");
+}
+
 std::string keys_text() {
-    return tr(
-        "Стрелки ведут курсор по клеткам, Shift со стрелкой поворачивает, F10 открывает меню.");
+    const std::string cursor =
+        tr("Стрелки ведут курсор по клеткам, Shift со стрелкой поворачивает, F10 открывает меню.");
+    return cursor + " " + tr("Пробел показывает и прячет значки на клетках.");
 }

@@ -15,5 +15,7 @@ std::string cursor_place_text(const cursor_cell& cell, TColor colour);
 std::string stroke_text(const drag_outcome& done, int n, int phase_before);
 // The cursor met the picture's outer edge: it stays, and nothing turns.
 std::string outer_edge_text();
-// The keys, in one sentence.
+// Space showed or hid the cells' symbols.
+std::string symbols_text(bool shown);
+// The keys, in two sentences: the cursor's and the menu's, then the symbols'.
 std::string keys_text();

@@ -19,6 +19,7 @@
 #include "view/draw.h"
 #include "view/face_quads.h"
 #include "view/layout.h"
+#include "view/symbols.h"
 #include "widgets/application.h"
 
 TForm1* Form1 = nullptr;
@@ -171,10 +172,17 @@ void TForm1::imMouseUp(TMouseButton, TShiftState, int X, int Y) {
     }
 }
 
-// An arrow moves the cursor and never turns anything; with Shift it is the drag from the cursor's
+// Space shows or hides the cells' symbols; the cursor stays as it was. An arrow moves the cursor
+// and never turns anything; with Shift it is the drag from the cursor's
 // cell to the next cell that way, refused where that drag is. The cursor stays on its place in the
 // picture whatever turned. Arrows with Ctrl or Alt are left to the system.
 void TForm1::imKeyDown(frontend::Key Key, TShiftState Shift) {
+    if (Key == frontend::Key::space && thecube != nullptr && (Shift & (ssCtrl | ssAlt)) == 0) {
+        symbols_shown = !symbols_shown;
+        draw_cube(thecube, shown_cursor());
+        im->SetAccessibleDescription(picture_description(symbols_text(symbols_shown)));
+        return;
+    }
     const std::optional<arrow> way = arrow_of(Key);
     if (!way || thecube == nullptr || (Shift & (ssCtrl | ssAlt)) != 0) {
         return;

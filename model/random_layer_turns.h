@@ -7,6 +7,7 @@
 #include "model/cube.h"
 #include "model/drawn_axes.h"
 #include "model/exact_divisor.h"
+#include "model/largest_steps.h"
 #include "model/layer_turns.h"
 
 namespace random_layer_turns_detail {
@@ -19,10 +20,8 @@ template <int Edge, class Draw> void turns(cube& c, int count, Draw& draw) {
         int layer;
     };
     const int n = moves::edge_of<Edge>(c);
-    // Never a whole cycle: up to three quarter turns, or 4N-1 one-cell steps of a band.
-    const int largest_steps = c.mode == cube::mode_band_step ? 4 * n - 1 : 3;
     const exact_divisor axis_count(3);
-    const exact_divisor step_count(static_cast<std::uint32_t>(largest_steps));
+    const exact_divisor step_count(static_cast<std::uint32_t>(largest_steps(n, c.mode)));
     const exact_divisor layer_count(static_cast<std::uint32_t>(n));
     const auto below = [&](const exact_divisor& d) {
         return static_cast<int>(d.remainder(static_cast<std::uint32_t>(draw())));

@@ -37,6 +37,9 @@ public:
     // Paints with the brush the 4-connected area around (x, y) that holds no pixel of color;
     // nothing when (x, y) is outside the bitmap or has that colour itself.
     void FloodFill(int x, int y, TColor color, TFillStyle style);
+    // Fills with the brush every pixel whose centre lies inside the closed polygon of count points
+    // (even-odd rule), then outlines it with the pen. Nothing for fewer than three points.
+    void Polygon(const TPoint* points, int count);
     // Takes up the bitmap's current size for the operations that follow.
     void Refresh();
 

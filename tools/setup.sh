@@ -5,7 +5,7 @@
 # a build step runs and names the package of this list that provides it.
 play_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins fonts-liberation2 gettext)
 test_packages=(libgtest-dev libbenchmark-dev clang-format libxcb1-dev libxtst-dev xvfb xauth xdotool
-    x11-utils openbox at-spi2-core python3-pyatspi dbus-daemon)
+    x11-utils openbox at-spi2-core python3-pyatspi dbus-daemon g++-aarch64-linux-gnu qemu-user)
 package_check_packages=(desktop-file-utils appstream lintian dpkg-dev file man-db)
 web_packages=(emscripten node-acorn nodejs chromium chromium-driver python3 brotli)
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine wixl

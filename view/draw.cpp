@@ -6,6 +6,7 @@
 #include "view/face_quads.h"
 #include "view/layout.h"
 #include "view/phase_hints.h"
+#include "view/symbols.h"
 
 namespace {
 
@@ -112,6 +113,12 @@ void draw_cube(TPictureView& picture, const cube* c, const cursor_cell* cursor) 
     canvas->Pen.Width = 1;
     draw_frame(canvas, n);
 
+    if (symbols_shown) {
+        for (const int face : fill_order)
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j)
+                    draw_cell_symbol(canvas, n, face_quads[face], i, j, c->cells[face][i][j]);
+    }
     draw_phase_hints(canvas);
     if (cursor != nullptr)
         draw_cursor_frame(canvas, n, *cursor);

@@ -1,6 +1,6 @@
 #pragma once
-// Paints the whole picture for a cube: background, frame, grid, cell colours, hint marks and, when
-// it is given one, the keyboard's cursor.
+// Paints the whole picture for a cube: background, frame, grid, cell colours, the cells' symbols
+// when asked for, hint marks and, when it is given one, the keyboard's cursor.
 
 #include "view/layout.h"
 

@@ -16,7 +16,12 @@
   // The module is compiled as it streams in, while the program's script is still coming; the
   // program then only makes its instance. A server that does not send it as application/wasm
   // gets it compiled once it is all in.
+  // The address's ?symbols is the desktop's --symbols; any other parameter is left alone, as a
+  // browser leaves what a page does not know.
+  var symbols = new URLSearchParams(location.search).has('symbols');
+
   window.Module = {
+    arguments: symbols ? ['--symbols'] : [],
     compiled: WebAssembly.compileStreaming(fetch(wasm)).catch(function () {
       return fetch(wasm).then(function (response) {
         if (!response.ok) throw new Error('zorvan_cube.wasm: ' + response.status);

@@ -26,7 +26,7 @@ enum class Kind : int { label = 0, button = 1, spin = 2, select = 3, memo = 4, p
 
 // The keys a window, a field or a picture acts on. page.js repeats these numbers (dom.keys);
 // tests/web/constants_test.mjs holds the two together.
-enum class Key : int { enter = 0, escape = 1, up = 2, down = 3, left = 4, right = 5 };
+enum class Key : int { enter = 0, escape = 1, up = 2, down = 3, left = 4, right = 5, space = 6 };
 
 // What comes back from the front end. The widgets give every object they create a listener,
 // and the front end calls it with the events of that object only.
@@ -52,7 +52,8 @@ public:
     virtual void ScaleChanged() {}
     // A field lost the keyboard focus.
     virtual void FocusLost() {}
-    // An arrow key pressed while a picture has the keyboard focus, with the modifier keys held.
+    // An arrow key or Space pressed while a picture has the keyboard focus, with the modifier keys
+    // held.
     virtual void KeyDown(Key, TShiftState) {}
 
 protected:

@@ -2,7 +2,7 @@
 // The picture control: shows the bitmap that the drawing code paints into, keeps the picture's
 // size equal to its own in device pixels (or, where a picture that large cannot be had, the
 // largest of its shape that can), and reports mouse presses and releases on it, in the picture's
-// pixels, and the arrow keys pressed while it has the keyboard focus.
+// pixels, and the arrow keys and Space pressed while it has the keyboard focus.
 
 #include <functional>
 
@@ -12,7 +12,7 @@
 
 // Button, modifier keys and the point in picture pixels.
 using TMouseEvent = std::function<void(TMouseButton, TShiftState, int, int)>;
-// An arrow key and the modifier keys held with it.
+// An arrow key or Space and the modifier keys held with it.
 using TKeyEvent = std::function<void(frontend::Key, TShiftState)>;
 
 class TImage : public TControl {

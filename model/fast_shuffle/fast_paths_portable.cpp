@@ -1,4 +1,4 @@
-// Processors other than x86-64 and WebAssembly make every scramble cell by cell.
+// Processors other than x86-64, 64-bit ARM and WebAssembly make every scramble cell by cell.
 
 #include "model/fast_shuffle/fast_paths.h"
 

@@ -23,12 +23,12 @@ void prepare(const cube& c) {
     // On the heap: the program's stack is kept small, and a cube is 60 KB.
     const auto copy = std::make_unique<cube>(c);
     const std::uint64_t state = random_detail::state;
-    permuted_shuffle::random_turns_simd128(*copy, first_run);
+    permuted_shuffle::random_turns(*copy, first_run, permuted_shuffle::follow_turns_simd128);
     random_detail::state = state;
 }
 
 constexpr fast_path paths[] = {
-    {shuffle_path::simd128_permutes, always, permuted_shuffle::random_turns_simd128, prepare},
+    {shuffle_path::simd128_permutes, always, permuted_shuffle::follow_turns_simd128, prepare},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "model/fast_shuffle/fast_paths.h"
 #include "model/fast_shuffle/fast_shuffle.h"
+#include "model/fast_shuffle/permuted_shuffle.h"
 #include "model/fast_shuffle/turn_permutations.h"
 
 namespace {
@@ -71,6 +72,6 @@ bool fast_shuffle(cube& c, int count) {
     if (p == nullptr) {
         return false;
     }
-    p->random_turns(c, count);
+    permuted_shuffle::random_turns(c, count, p->follow_turns);
     return true;
 }

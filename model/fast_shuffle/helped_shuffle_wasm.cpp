@@ -34,7 +34,7 @@ void measure_speeds(int mine, double my_time, int helpers, int part, double thei
 // compose in their order. The parts are sized so that all end together. A part whose helper fails,
 // or answers with what is not a permutation of the cube's cells, is made here, after the parts
 // before it.
-void random_turns_simd128(cube& c, int count) {
+void random_turns(cube& c, int count, follow_function follow) {
     namespace tp = turn_permutations;
     using clock = std::chrono::steady_clock;
     constexpr int shared_from = 1 << 18; // shorter runs take less time than asking a helper
@@ -49,7 +49,7 @@ void random_turns_simd128(cube& c, int count) {
     }
     tp::permutation p = tp::unmoved();
     const clock::time_point start = clock::now();
-    follow_turns_simd128(c, p, mine);
+    follow(c, p, mine, random_detail::state);
     const double my_time = std::chrono::duration<double>(clock::now() - start).count();
     double their_time = 0;
     bool all_answered = true;
@@ -67,7 +67,7 @@ void random_turns_simd128(cube& c, int count) {
             random_detail::state = state_after_turns(random_detail::state, part);
             their_time += turn_helper_took(h);
         } else {
-            follow_turns_simd128(c, p, part);
+            follow(c, p, part, random_detail::state);
             all_answered = false;
         }
     }

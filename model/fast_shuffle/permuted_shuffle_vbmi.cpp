@@ -12,7 +12,7 @@ namespace permuted_shuffle {
 namespace {
 
 template <int Edge, int Mode> struct follow_vbmi {
-    static constexpr int steps = turn_permutations::largest_steps(Edge, Mode);
+    static constexpr int steps = largest_steps(Edge, Mode);
 
     // Slot d takes what slot turn.from[d] held. (The unmasked form trips GCC 12's
     // uninitialized-value warning inside its own header; all-ones gives the same.)
@@ -22,9 +22,10 @@ template <int Edge, int Mode> struct follow_vbmi {
     }
 
     __attribute__((target("avx512f,avx512bw,avx512vbmi"))) static void
-    run(std::uint8_t* from, const turn_permutations::table& table, int count) {
+    run(std::uint8_t* from, const turn_permutations::table& table, int count,
+        std::uint64_t& state) {
         namespace lanes_of = random_turn_draws_avx512;
-        std::uint64_t s = random_detail::state;
+        std::uint64_t s = state; // in a register, whatever the stores touch
         __m512i at = _mm512_load_si512(from);
         int t = 0;
         for (; t + lanes_of::lanes <= count; t += lanes_of::lanes) {
@@ -37,14 +38,15 @@ template <int Edge, int Mode> struct follow_vbmi {
             at = permute(at, table.turns[next_turn_index<Edge, steps>(s)]);
         }
         _mm512_store_si512(from, at);
-        random_detail::state = s;
+        state = s;
     }
 };
 
 } // namespace
 
-void random_turns_vbmi(cube& c, int count) {
-    random_turns<follow_vbmi>(c, count);
+void follow_turns_vbmi(const cube& c, turn_permutations::permutation& p, int count,
+                       std::uint64_t& s) {
+    follow_turns<follow_vbmi>(c, p, count, s);
 }
 
 } // namespace permuted_shuffle

@@ -1,10 +1,11 @@
 #pragma once
-// Byte-shuffle masks for vectors of 16 bytes: pshufb (SSSE3) and i8x16.swizzle (WebAssembly) pick
-// only within one 16-byte quarter of the 64 slots, and both give 0 for a mask byte of 0x80. So
-// each quarter of a turn's result is put together from one shuffle per source quarter, whose mask
-// keeps the bytes that come from that quarter and zeroes the rest.
+// Byte-shuffle masks for vectors of 16 bytes. A table look-up reads a window of one, two or four
+// 16-byte quarters of the 64 slots and gives 0 for a mask byte past it: pshufb (SSSE3) and
+// i8x16.swizzle (WebAssembly) read one quarter, NEON's tbl up to four. So each quarter of a turn's
+// result is put together from one look-up per window it can come from, whose mask keeps the bytes
+// that come from that window and gives 0x80, past every window, for the rest.
 //
-// The slots are first laid out anew, so that fewer shuffles are needed: no turn moves a corner's
+// The slots are first laid out anew, so that fewer look-ups are needed: no turn moves a corner's
 // cell to an edge's, for instance, so when the cells that can reach one another fit in one half
 // of the slots, each quarter of the result comes from the two quarters of its half only.
 
@@ -34,18 +35,26 @@ layout lay_out(const turn_permutations::table& table, int turns);
 void lay(const layout& l, const std::uint8_t* from, std::uint8_t* laid);
 void gather(const layout& l, const std::uint8_t* laid, std::uint8_t* from);
 
-// For every turn of the edge and mode, result quarter and source quarter: the mask.
-template <int Edge, int Mode> struct masks {
-    static constexpr int steps = turn_permutations::largest_steps(Edge, Mode);
+// For every turn of the edge and mode, result quarter and window read: the mask, for look-ups
+// of Window quarters (1, 2 or 4).
+template <int Edge, int Mode, int Window = 1> struct masks {
+    static_assert(Window == 1 || Window == 2 || Window == 4);
+    static constexpr int steps = largest_steps(Edge, Mode);
     static constexpr int turns = 3 * steps * Edge;
+    static constexpr int windows = quarters / Window;
 
     layout slots;
-    alignas(quarter) std::uint8_t of[turns][quarters][quarters][quarter];
+    alignas(quarter) std::uint8_t of[turns][quarters][windows][quarter];
 
-    // The quarter that source k of result quarter q is, in a layout by halves or not; where by
-    // halves, only sources 0 and 1 of of[t][q] are used, counted from the half's first quarter.
-    static constexpr int source_quarter(bool by_halves, int q, int k) {
-        return by_halves ? q / 2 * 2 + k : k;
+    // How many windows one quarter of the result is read from, in a layout by halves or not.
+    static constexpr int sources(bool by_halves) {
+        return by_halves && Window < quarters ? half / quarter / Window : windows;
+    }
+
+    // The first quarter of window k of result quarter q, in a layout by halves or not; where by
+    // halves, the windows lie in the half of q, unless one window holds every quarter.
+    static constexpr int window_start(bool by_halves, int q, int k) {
+        return by_halves && Window < quarters ? q / 2 * 2 + k * Window : k * Window;
     }
 
     static masks make(const turn_permutations::table& table) {
@@ -55,11 +64,11 @@ template <int Edge, int Mode> struct masks {
             for (int d = 0; d < turn_permutations::slots; ++d) {
                 const int to = m.slots.place[d];
                 const int from = m.slots.place[table.turns[t].from[d]];
-                for (int k = 0; k < quarters; ++k) {
-                    const bool here =
-                        from / quarter == source_quarter(m.slots.halves, to / quarter, k);
+                for (int k = 0; k < sources(m.slots.halves); ++k) {
+                    const int start = window_start(m.slots.halves, to / quarter, k) * quarter;
+                    const bool here = from >= start && from < start + Window * quarter;
                     m.of[t][to / quarter][k][to % quarter] =
-                        static_cast<std::uint8_t>(here ? from % quarter : 0x80);
+                        static_cast<std::uint8_t>(here ? from - start : 0x80);
                 }
             }
         }

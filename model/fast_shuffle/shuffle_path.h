@@ -8,6 +8,8 @@ enum class shuffle_path {
     ssse3_permutes,   // edges 2 and 3: sixteen SSSE3 byte shuffles per turn
     vbmi_permutes,    // edges 2 and 3: one AVX-512 VBMI byte permute per turn
     simd128_permutes, // edges 2 and 3, in WebAssembly: sixteen i8x16.swizzle per turn
+    neon_permutes,    // edges 2 and 3, on 64-bit ARM: four NEON four-register look-ups per turn
+    avx2_permutes,    // edges 2 and 3: four or eight AVX2 byte shuffles per turn
 };
 
 // Whether this processor can run the path.

@@ -12,7 +12,8 @@ mergeInto(LibraryManager.library, {
     waiting: null,  // what to call when an answer comes or the helpers fail
     start: function () {
       turnHelpers.started = true;
-      var count = Math.max(1, Math.min(7, (navigator.hardwareConcurrency || 2) - 1));
+      // One for each core the browser says the page may use, but the page's own.
+      var count = Math.max(1, (navigator.hardwareConcurrency || 2) - 1);
       try {
         for (var k = 0; k < count; k++) turnHelpers.all.push(turnHelpers.make());
       } catch (e) {

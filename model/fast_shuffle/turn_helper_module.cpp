@@ -7,7 +7,6 @@
 
 #include "model/cube.h"
 #include "model/fast_shuffle/permuted_shuffle.h"
-#include "model/random_source.h"
 
 extern "C" {
 
@@ -19,11 +18,11 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* turn_slots(std::uint32_t low, std::uint
     if (count <= 0 || !turn_permutations::covers(n, mode)) {
         return nullptr;
     }
-    random_detail::state = (std::uint64_t{high} << 32) | low;
+    std::uint64_t state = (std::uint64_t{high} << 32) | low;
     p = turn_permutations::unmoved();
     // On the heap: the module's stack is small, and a cube is 60 KB.
     const auto start = std::make_unique<cube>(n, mode);
-    permuted_shuffle::follow_turns_simd128(*start, p, count);
+    permuted_shuffle::follow_turns_simd128(*start, p, count, state);
     return p.from;
 }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/cube.h"
+#include "model/largest_steps.h"
 
 namespace turn_permutations {
 
@@ -31,11 +32,6 @@ constexpr bool covers(int n, int mode) {
     const bool known_mode =
         mode == cube::mode_band || mode == cube::mode_standard || mode == cube::mode_band_step;
     return known_mode && fits(n);
-}
-
-// Counts a random turn can draw: up to three quarter turns, or 4N-1 one-cell steps of a band.
-constexpr int largest_steps(int n, int mode) {
-    return mode == cube::mode_band_step ? 4 * n - 1 : 3;
 }
 
 inline constexpr int most_turns = 3 * largest_steps(3, cube::mode_band_step) * 3;

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "app/unit2.h"
 #include "app/unit3.h"
 #include "app/unit4.h"
+#include "po_file.h"
 #include "widgets/application.h"
 #include "widgets/error_box.h"
 #include "widgets/headless/headless.h"
@@ -158,12 +161,7 @@ struct WindowTexts {
     std::vector<std::string> errors;   // the model's two errors as the error box shows them
 };
 
-struct LanguageCase {
-    std::vector<std::string> preferred;
-    const char* language;
-    WindowTexts texts;
-};
-
+// The game's own Russian texts, as the player reads them.
 const WindowTexts russian{
     {"Кубик Зорвана", "Запутать", "Размер (собрать)", "Случайные повороты", "Справка"},
     {"Собрать", "Новый размер:", "OK", "Cancel", "Двигать только ленту", "Стандартный",
@@ -176,46 +174,55 @@ const WindowTexts russian{
     {"Неверная размерность", "Неверный номер слоя"},
 };
 
-const WindowTexts english{
-    {"Zorvan's Cube", "Scramble", "Size (solved)", "Random turns", "Help"},
-    {"Solve", "New size:", "OK", "Cancel", "Move the band only", "Standard",
-     "Move the band only, one square at a time"},
-    {"Scramble", "Number of random turns:", "OK", "Cancel"},
-    {"Help", "To turn one layer of the cube, drag any square of that layer",
-     "with the mouse onto another square of the same layer,", "on the same face.",
-     "To turn the whole cube to another side, drag a square", "onto another face with the mouse."},
-    {"Scramble", "Turns done: 2,147,483,647 of 2,147,483,647", "Cancel"},
-    {"Invalid size", "Invalid layer number"},
+struct LanguageCase {
+    std::vector<std::string> preferred;
+    const char* language;
+    const char* largest_count; // 2147483647 with its digits grouped as the language groups them
 };
 
-const WindowTexts german{
-    {"Zorvans Würfel", "Mischen", "Größe (gelöst)", "Zufällige Drehungen", "Hilfe"},
-    {"Lösen", "Neue Größe:", "OK", "Abbrechen", "Nur das Band bewegen", "Standard",
-     "Nur das Band bewegen, und nur um 1 Feld"},
-    {"Mischen", "Anzahl der Drehungen:", "OK", "Abbrechen"},
-    {"Hilfe", "Um eine Ebene des Würfels zu drehen, ziehen Sie ein beliebiges",
-     "Feld dieser Ebene mit der Maus auf ein anderes Feld derselben", "Ebene auf derselben Fläche.",
-     "Um den Würfel auf eine andere Seite zu drehen, ziehen Sie",
-     "ein Feld mit der Maus auf eine andere Fläche."},
-    {"Mischen", "2.147.483.647 von 2.147.483.647 Drehungen ausgeführt", "Abbrechen"},
-    {"Ungültige Größe", "Ungültige Nummer der Ebene"},
-};
+// The texts a language's translators wrote in po/LL.po for the Russian ones: each window's text
+// is a message, the help's lines one message a line apart, and the progress line's message takes
+// the grouped count for both of its %s.
+WindowTexts translated(const std::string& language, const std::string& largest_count) {
+    const std::map<std::string, std::string> catalog =
+        language == "ru" ? std::map<std::string, std::string>{}
+                         : po_file::translations(std::string(PO_FOLDER) + "/" + language + ".po");
+    const auto text = [&](const std::string& russian_text) {
+        if (language == "ru") {
+            return russian_text;
+        }
+        const auto found = catalog.find(russian_text);
+        EXPECT_NE(found, catalog.end()) << "po/" << language << ".po has no " << russian_text;
+        return found == catalog.end() ? std::string() : found->second;
+    };
+    const auto texts = [&](const std::vector<std::string>& russian_texts) {
+        std::vector<std::string> out;
+        for (const std::string& t : russian_texts) {
+            out.push_back(text(t));
+        }
+        return out;
+    };
+    WindowTexts t{texts(russian.main),  texts(russian.size), texts(russian.scramble), {}, {},
+                  texts(russian.errors)};
 
-// Ukrainian groups digits with no-break spaces.
-const WindowTexts ukrainian{
-    {"Кубик Зорвана", "Перемішати", "Розмір (зібрати)", "Випадкові повороти", "Довідка"},
-    {"Зібрати", "Новий розмір:", "Гаразд", "Скасувати", "Рухати лише стрічку", "Стандартний",
-     "Рухати лише стрічку, і лише на 1 квадратик"},
-    {"Перемішати", "Кількість поворотів:", "Гаразд", "Скасувати"},
-    {"Довідка", "Щоб повернути один шар кубика, візьміть мишею будь-який",
-     "квадратик цього шару й перетягніть на інший квадратик",
-     "того ж шару, але на тій самій грані.", "Щоб повернути кубик іншим боком, перетягніть мишею",
-     "квадратик на іншу грань."},
-    {"Перемішати",
-     "Зроблено поворотів: 2\u00a0147\u00a0483\u00a0647 з 2\u00a0147\u00a0483\u00a0647",
-     "Скасувати"},
-    {"Неправильний розмір", "Неправильний номер шару"},
-};
+    t.help.push_back(text(russian.help[0]));
+    std::string russian_lines;
+    for (std::size_t k = 1; k < russian.help.size(); ++k) {
+        russian_lines += (k > 1 ? "\n" : "") + russian.help[k];
+    }
+    std::stringstream lines(text(russian_lines));
+    for (std::string line; std::getline(lines, line);) {
+        t.help.push_back(line);
+    }
+
+    std::string progress = text("Сделано поворотов: %s из %s");
+    for (std::size_t at = progress.find("%s"); at != std::string::npos;
+         at = progress.find("%s", at + largest_count.size())) {
+        progress.replace(at, 2, largest_count);
+    }
+    t.progress = {text(russian.progress[0]), progress, text(russian.progress[2])};
+    return t;
+}
 
 class LanguageWindows : public testing::TestWithParam<LanguageCase> {
 protected:
@@ -238,8 +245,11 @@ protected:
     std::unique_ptr<TApplication> app_;
 };
 
+// Every control shows the text the language's catalog gives for its Russian one, and numbers are
+// grouped as the language groups them.
 TEST_P(LanguageWindows, EveryControlShowsItsText) {
-    const WindowTexts& expected = GetParam().texts;
+    const WindowTexts expected = translated(GetParam().language, GetParam().largest_count);
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(current_language(), GetParam().language);
     EXPECT_EQ(headless::language(), GetParam().language);
 
@@ -291,16 +301,18 @@ TEST_P(LanguageWindows, WindowsKeepTheirSizes) {
               (std::vector<int>{361, 81}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindows,
-                         testing::Values(LanguageCase{{}, "ru", russian},
-                                         LanguageCase{{"C"}, "ru", russian},
-                                         LanguageCase{{"fr_FR.UTF-8"}, "ru", russian},
-                                         LanguageCase{{"en_US.UTF-8"}, "en", english},
-                                         LanguageCase{{"de-DE", "en"}, "de", german},
-                                         LanguageCase{{"uk_UA.UTF-8"}, "uk", ukrainian}),
-                         [](const testing::TestParamInfo<LanguageCase>& info) {
-                             return std::string(info.param.language) + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageWindows,
+    testing::Values(LanguageCase{{}, "ru", "2 147 483 647"},
+                    LanguageCase{{"C"}, "ru", "2 147 483 647"},
+                    LanguageCase{{"fr_FR.UTF-8"}, "ru", "2 147 483 647"},
+                    LanguageCase{{"en_US.UTF-8"}, "en", "2,147,483,647"},
+                    LanguageCase{{"de-DE", "en"}, "de", "2.147.483.647"},
+                    // Ukrainian groups digits with no-break spaces.
+                    LanguageCase{{"uk_UA.UTF-8"}, "uk", "2\u00a0147\u00a0483\u00a0647"}),
+    [](const testing::TestParamInfo<LanguageCase>& info) {
+        return std::string(info.param.language) + std::to_string(info.index);
+    });
 
 // A measure of text that leaves neither the Russian nor the German texts of the scramble dialog
 // room: 10 units a letter, and a button's margins of 20.

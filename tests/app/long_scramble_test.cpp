@@ -6,6 +6,7 @@
 #include "app/progress_window.h"
 #include "app/unit3.h"
 #include "headless_game.h"
+#include "model/fast_shuffle/shuffle_threads.h"
 #include "model/thecube.h"
 #include "model/turn_phase.h"
 #include "support/random_turns.h"
@@ -148,6 +149,34 @@ TEST_F(LongScramble, TimerTicksWaitForTheScramble) {
     const cube scrambled = *thecube;
     EXPECT_EQ(headless::tick(), 1);
     EXPECT_NE(first_difference(*thecube, scrambled), "");
+}
+
+// Cancelled while its turns are shared among seven threads, a scramble leaves the cube that the
+// turns the window counted give, one after another on the calling thread.
+TEST_F(LongScramble, CancelAmidThreadsLeavesTheTurnsSoFar) {
+    const cube before = *thecube;
+    const std::uint64_t state = random_detail::state;
+    use_shuffle_threads(7);
+    long long done = 0;
+    headless::when_waiting([] {
+        headless::type(Form3->se->Native(), "2000000000");
+        headless::press(Form3->Native(), Key::enter);
+    });
+    // The first slice is short and made here; the next ones are long enough to be shared.
+    headless::when_waiting([] {});
+    headless::when_waiting([&] {
+        done = shown_done();
+        headless::click(ProgressWindow->CancelButton->Native());
+    });
+    ASSERT_TRUE(choose("Запутать"));
+    use_shuffle_threads(1);
+    ASSERT_GE(done, 2 * least_thread_turns);
+    EXPECT_TRUE(valid_colouring(*thecube));
+    EXPECT_EQ(
+        difference_after_seed(*thecube, after_random_turns(before, state, static_cast<int>(done))),
+        "");
+    use_shuffle_threads(0);
+    EXPECT_FALSE(scramble_running());
 }
 
 } // namespace

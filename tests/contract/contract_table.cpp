@@ -41,6 +41,8 @@ std::string key_name(Key key) {
         return "left";
     case Key::right:
         return "right";
+    case Key::space:
+        return "space";
     }
     return "?";
 }
@@ -640,7 +642,7 @@ TEST(Pictures, APictureHearsTheButtonsWithTheKeysHeldAtItsDevicePixels) {
     EXPECT_EQ(picture.events.seen[3], "up right " + std::to_string(ssShift) + " at 31,31");
 }
 
-TEST(Pictures, TheFocusedPictureHearsTheArrowsWithTheKeysHeld) {
+TEST(Pictures, TheFocusedPictureHearsTheArrowsAndSpaceWithTheKeysHeld) {
     Window window(120, 80);
     Control picture(window, Kind::picture, {0, 0, 120, 80});
     std::vector<frontend::Control*> order{picture.native};
@@ -652,10 +654,12 @@ TEST(Pictures, TheFocusedPictureHearsTheArrowsWithTheKeysHeld) {
     driver().key(Stroke::up, ssShift);
     driver().key(Stroke::right, ssCtrl);
     driver().key(Stroke::down);
-    ASSERT_TRUE(driver().wait_until([&] { return picture.events.seen.size() >= 4; }));
+    driver().key(Stroke::space);
+    ASSERT_TRUE(driver().wait_until([&] { return picture.events.seen.size() >= 5; }));
     EXPECT_EQ(picture.events.seen,
               (std::vector<std::string>{"arrow left 0", "arrow up " + std::to_string(ssShift),
-                                        "arrow right " + std::to_string(ssCtrl), "arrow down 0"}));
+                                        "arrow right " + std::to_string(ssCtrl), "arrow down 0",
+                                        "arrow space 0"}));
 }
 
 // A picture that moves to a screen of another scale is told, and its device pixels follow.

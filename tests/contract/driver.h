@@ -34,7 +34,7 @@ struct Font {
 };
 
 // The keys the player presses to the window's focused control.
-enum class Stroke { tab, enter, escape, up, down, left, right };
+enum class Stroke { tab, enter, escape, up, down, left, right, space };
 
 class Driver {
 public:

@@ -43,6 +43,8 @@ Key key_of(Stroke stroke) {
         return Key::down;
     case Stroke::left:
         return Key::left;
+    case Stroke::space:
+        return Key::space;
     case Stroke::right:
     case Stroke::tab:
         break;

@@ -119,6 +119,8 @@ KeySym sym_of(Stroke stroke) {
         return XK_Down;
     case Stroke::left:
         return XK_Left;
+    case Stroke::space:
+        return XK_space;
     case Stroke::right:
         break;
     }

@@ -71,6 +71,8 @@ const char* key_name(Stroke stroke) {
         return "ArrowDown";
     case Stroke::left:
         return "ArrowLeft";
+    case Stroke::space:
+        return "Space";
     case Stroke::right:
         break;
     }

@@ -132,6 +132,8 @@ WORD virtual_key(Stroke stroke) {
         return VK_DOWN;
     case Stroke::left:
         return VK_LEFT;
+    case Stroke::space:
+        return VK_SPACE;
     case Stroke::right:
         break;
     }

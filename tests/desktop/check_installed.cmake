@@ -1,5 +1,7 @@
 # One check of the tree installed under PREFIX, named by CHECK:
-#   entry     the desktop entry passes desktop-file-validate without a word of output
+#   entry     the desktop entry passes desktop-file-validate without a word of output, and its
+#             action starts the game with the symbols, named in English and in every catalog's
+#             language (LANGUAGES) and in Russian
 #   metainfo  the AppStream metainfo passes appstreamcli's strict validation, offline
 #   icons     every hicolor size is there, each PNG exactly as large as its folder says, and the SVG
 #   files     the program (which runs), its manual page and the copyright text are where they
@@ -16,7 +18,24 @@ endfunction()
 
 set(share ${PREFIX}/${DATADIR})
 if(CHECK STREQUAL "entry")
-  run_checked(TRUE ${DESKTOP_FILE_VALIDATE} ${share}/applications/${APP_ID}.desktop)
+  set(entry ${share}/applications/${APP_ID}.desktop)
+  run_checked(TRUE ${DESKTOP_FILE_VALIDATE} ${entry})
+  file(READ ${entry} text)
+  if(NOT text MATCHES "\nActions=symbols;\n" OR
+     NOT text MATCHES "\n\\[Desktop Action symbols\\]\n(.*)$")
+    message(FATAL_ERROR "${entry} has no action symbols")
+  endif()
+  set(action "${CMAKE_MATCH_1}")
+  if(NOT action MATCHES "(^|\n)Exec=zorvan_cube --symbols\n" OR
+     NOT action MATCHES "(^|\n)Name=With symbols\n")
+    message(FATAL_ERROR "the action of ${entry} does not start the game with the symbols:\n${action}")
+  endif()
+  string(REPLACE "," ";" languages "${LANGUAGES}")
+  foreach(language IN LISTS languages ITEMS ru)
+    if(NOT language STREQUAL "en" AND NOT action MATCHES "(^|\n)Name\\[${language}\\]=[^\n]+\n")
+      message(FATAL_ERROR "the action of ${entry} has no name in ${language}")
+    endif()
+  endforeach()
 elseif(CHECK STREQUAL "metainfo")
   set(metainfo ${share}/metainfo/${APP_ID}.metainfo.xml)
   run_checked(FALSE ${APPSTREAMCLI} validate --no-net --strict ${metainfo})

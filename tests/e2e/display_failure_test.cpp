@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -33,20 +32,6 @@ std::string contents(const std::string& file) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// Standard output of a shell command, or nothing when it fails.
-std::optional<std::string> output_of(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return std::nullopt;
-    }
-    std::string out;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        out += buffer;
-    }
-    return pclose(pipe) == 0 ? std::optional(out) : std::nullopt;
 }
 
 // A display name that no server of this machine has: no lock file and no socket of that number.

@@ -6,11 +6,11 @@
 #include <QImage>
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,11 +28,13 @@
 #include "raster/bitmap.h"
 #include "raster/picture_view.h"
 #include "support/cell_centres.h"
+#include "support/child_process.h"
 #include "support/x_server.h"
 #include "view/cursor_frame.h"
 #include "view/draw.h"
 #include "view/face_quads.h"
 #include "view/layout.h"
+#include "view/symbols.h"
 
 namespace {
 
@@ -40,20 +42,7 @@ using namespace std::chrono_literals;
 
 constexpr int picture_width = 490;
 constexpr int picture_height = 301;
-
-// Standard output of a shell command, or nothing when it fails.
-std::optional<std::string> output_of(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return std::nullopt;
-    }
-    std::string out;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        out += buffer;
-    }
-    return pclose(pipe) == 0 ? std::optional(out) : std::nullopt;
-}
+constexpr auto timer_interval = 1000ms; // the random turns' timer
 
 QColor colour_of(TColor c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -76,7 +65,10 @@ protected:
         server_ = std::make_unique<XServer>();
         display_ = server_->Display();
         ASSERT_FALSE(display_.empty()) << "no display could be started";
-        program_ = std::make_unique<ChildProcess>(program_command(), qt_program_on(display_));
+        std::vector<std::string> command = program_command();
+        const std::vector<std::string> arguments = Arguments();
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        program_ = std::make_unique<ChildProcess>(command, qt_program_on(display_));
         const auto found = Shell(std::string("timeout 30 ") + XDOTOOL +
                                  " search --sync --onlyvisible --name '^Кубик Зорвана$'");
         ASSERT_TRUE(found.has_value()) << "the window did not appear";
@@ -87,7 +79,11 @@ protected:
     void TearDown() override {
         program_.reset();
         server_.reset();
+        symbols_shown = false;
     }
+
+    // The program's arguments after its name.
+    virtual std::vector<std::string> Arguments() const { return {}; }
 
     std::optional<std::string> Shell(const std::string& command, std::string display = "") {
         if (display.empty()) {
@@ -110,11 +106,12 @@ protected:
         return lines;
     }
 
-    QImage Grab() {
+    QImage Grab() { return Grab(window_); }
+    QImage Grab(const std::string& window) {
         // A file of this process's own: other tests may be grabbing their windows meanwhile.
         const std::string file =
             testing::TempDir() + "zorvan_cube_e2e_" + std::to_string(getpid()) + ".png";
-        if (!Shell(std::string(X_WINDOW) + " grab " + window_ + " " + file + " 2>/dev/null")) {
+        if (!Shell(std::string(X_WINDOW) + " grab " + window + " " + file + " 2>/dev/null")) {
             return {};
         }
         return QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32);
@@ -194,13 +191,57 @@ protected:
         return false;
     }
 
-    // Chooses the menu command at that place in the menu bar, counted from the first.
-    bool Choose(int command) {
-        std::string keys = "key alt sleep 0.3";
-        for (int k = 0; k < command; ++k) {
-            keys += " key Right sleep 0.2";
+    // The main window's menu bar as it shows: the rows above the picture.
+    QImage MenuBar() {
+        const QImage shot = Grab();
+        return shot.isNull() ? shot : shot.copy(0, 0, shot.width(), PictureTop(shot));
+    }
+
+    // Sends the keys (xdotool's actions), then waits until what shows of the window changes:
+    // they were handled. The keys that follow go after them, not to a window still busy with them.
+    bool Changing(const std::string& actions, const std::function<QImage()>& look) {
+        const QImage before = look();
+        if (before.isNull() || !Xdotool(actions)) {
+            return false;
         }
-        return Xdotool(keys + " key Return");
+        for (int k = 0; k < 100; ++k) {
+            const QImage now = look();
+            if (!now.isNull() && now != before) {
+                return true;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        ADD_FAILURE() << "nothing showed " << actions;
+        return false;
+    }
+    // A key that moves the menu bar's highlight.
+    bool BarKey(const std::string& key) {
+        return Changing("key " + key, [this] { return MenuBar(); });
+    }
+    // Keys to another window of the program, which change what it shows (the focus, a field).
+    bool WindowKeys(const std::string& window, const std::string& actions) {
+        return Changing(actions, [this, window] { return Grab(window); });
+    }
+
+    // Chooses the menu command at that place in the menu bar, counted from the first: Alt
+    // highlights the first command, each Right the next, Enter chooses it.
+    bool Choose(int command) {
+        if (!BarKey("alt")) {
+            return false;
+        }
+        for (int k = 0; k < command; ++k) {
+            if (!BarKey("Right")) {
+                return false;
+            }
+        }
+        return Xdotool("key Return");
+    }
+
+    // In the scramble dialog: Tab to Cancel, Tab to the count field, whose text it selects, and
+    // the count typed over it.
+    bool TypeCount(const std::string& dialog, const std::string& count) {
+        return WindowKeys(dialog, "key Tab") && WindowKeys(dialog, "key Tab") &&
+               WindowKeys(dialog, "type " + count);
     }
 
     // The centres of the menu bar's commands, first to last, as the screenshot shows them: runs
@@ -330,6 +371,20 @@ protected:
             std::this_thread::sleep_for(100ms);
         }
         return shot;
+    }
+
+    // Whether the picture shows that cube, and nothing else, all the time for so long: a timer
+    // still running would have turned the cube at least once in more than one interval.
+    bool KeepsStill(const cube& c, std::chrono::milliseconds how_long) {
+        const auto until = std::chrono::steady_clock::now() + how_long;
+        while (std::chrono::steady_clock::now() < until) {
+            const QImage shot = Grab();
+            if (shot.isNull() || PixelsApart(shot, c) != 0) {
+                return false;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        return true;
     }
 
     std::string display_;
@@ -470,6 +525,33 @@ TEST_F(ProgramOnX, KeysMoveTheCursorAndTurnTheCube) {
     thecube = nullptr;
 }
 
+// Space switches the cells' symbols on and off, in the picture the game draws.
+TEST_F(ProgramOnX, SpaceSwitchesTheSymbols) {
+    const cube solved(3, cube::mode_standard);
+    ASSERT_EQ(GrabUntilDrawn(solved), 0);
+    ASSERT_TRUE(Xdotool("key space"));
+    symbols_shown = true;
+    EXPECT_EQ(GrabUntilDrawn(solved), 0) << "after the first Space";
+    ASSERT_TRUE(Xdotool("key space"));
+    symbols_shown = false;
+    EXPECT_EQ(GrabUntilDrawn(solved), 0) << "after the second Space";
+}
+
+// The program started with --symbols shows them in its first picture; Space hides them.
+class ProgramWithSymbols : public ProgramOnX {
+protected:
+    std::vector<std::string> Arguments() const override { return {"--symbols"}; }
+};
+
+TEST_F(ProgramWithSymbols, ShowsThemFromTheStartAndSpaceHidesThem) {
+    const cube solved(3, cube::mode_standard);
+    symbols_shown = true;
+    EXPECT_EQ(GrabUntilDrawn(solved), 0);
+    ASSERT_TRUE(Xdotool("key space"));
+    symbols_shown = false;
+    EXPECT_EQ(GrabUntilDrawn(solved), 0) << "after Space";
+}
+
 // The four commands, in their order in the menu bar, chosen from the keyboard.
 TEST_F(ProgramOnX, TheFourMenuCommandsScrambleResetTurnAndHelp) {
     const cube solved(3, cube::mode_standard);
@@ -492,19 +574,11 @@ TEST_F(ProgramOnX, TheFourMenuCommandsScrambleResetTurnAndHelp) {
     EXPECT_TRUE(Valid(Cells(shot)));
     EXPECT_NE(PixelsApart(shot, solved), 0);
     ASSERT_TRUE(Choose(2));
-    // A busy machine may take the command late: the cube comes to rest within ten seconds, then
-    // keeps still.
-    QImage stopped = Grab();
-    for (int k = 0; k < 7; ++k) {
-        std::this_thread::sleep_for(1500ms);
-        const QImage now = Grab();
-        if (now == stopped) {
-            break;
-        }
-        stopped = now;
-    }
-    std::this_thread::sleep_for(2000ms);
-    EXPECT_EQ(Grab(), stopped);
+    // The commands come in order: once the reset that follows shows, the timer was switched off
+    // before it. Then the cube keeps still for two of the timer's intervals.
+    ASSERT_TRUE(Choose(1));
+    EXPECT_EQ(GrabUntilDrawn(solved), 0);
+    EXPECT_TRUE(KeepsStill(solved, 2 * timer_interval));
 
     ASSERT_TRUE(Choose(3));
     EXPECT_FALSE(WaitForWindow("Справка").empty());
@@ -522,14 +596,8 @@ TEST_F(ProgramOnX, TwoQuickClicksOnAMenuCommandAreTwoCommands) {
                                      std::to_string(commands[2].x) + " " +
                                      std::to_string(commands[2].y) + " click 1";
     ASSERT_TRUE(Xdotool(random_turns + " sleep 0.3 " + random_turns));
-    // While the timer runs the cube turns once a second: it keeps still for three seconds.
-    const auto until = std::chrono::steady_clock::now() + 3500ms;
-    while (std::chrono::steady_clock::now() < until) {
-        const QImage shot = Grab();
-        ASSERT_FALSE(shot.isNull());
-        ASSERT_EQ(PixelsApart(shot, solved), 0) << "the cube turned: the timer is on";
-        std::this_thread::sleep_for(100ms);
-    }
+    // While the timer runs the cube turns once an interval: it keeps still for three.
+    ASSERT_TRUE(KeepsStill(solved, 3 * timer_interval)) << "the cube turned: the timer is on";
     ASSERT_TRUE(Xdotool(random_turns));
     EXPECT_NE(PixelsApart(GrabUntilChangedFrom(solved), solved), 0);
 }
@@ -539,14 +607,18 @@ TEST_F(ProgramOnX, TwoQuickClicksOnAMenuCommandAreTwoCommands) {
 TEST_F(ProgramOnX, F10TakesTheKeyboardToTheMenuBar) {
     const cube solved(3, cube::mode_standard);
     ASSERT_EQ(GrabUntilDrawn(solved), 0);
-    ASSERT_TRUE(Xdotool("key F10 sleep 0.3 key Right sleep 0.2 key Escape sleep 0.2 key F10 "
-                        "sleep 0.3 key Return"));
+    for (const char* key : {"F10", "Right", "Escape", "F10"}) {
+        ASSERT_TRUE(BarKey(key));
+    }
+    ASSERT_TRUE(Xdotool("key Return"));
     ASSERT_FALSE(WaitForWindow("Запутать").empty());
     ASSERT_TRUE(Xdotool("key Escape"));
     ASSERT_TRUE(WaitForNoWindow("Запутать"));
     // The main window has the keyboard again once the dialog is closed.
-    ASSERT_TRUE(Xdotool("sleep 0.3 key F10 sleep 0.3 key Right sleep 0.2 key Right sleep 0.2 "
-                        "key Right sleep 0.2 key Return"));
+    for (const char* key : {"F10", "Right", "Right", "Right"}) {
+        ASSERT_TRUE(BarKey(key));
+    }
+    ASSERT_TRUE(Xdotool("key Return"));
     EXPECT_FALSE(WaitForWindow("Справка").empty());
 }
 
@@ -562,10 +634,11 @@ TEST_F(ProgramOnX, TheScrambleDialogTakesEscAndATypedCount) {
     EXPECT_EQ(GrabUntilDrawn(solved), 0);
 
     ASSERT_TRUE(Choose(0));
-    ASSERT_FALSE(WaitForWindow("Запутать").empty());
+    const std::string dialog = WaitForWindow("Запутать");
+    ASSERT_FALSE(dialog.empty());
     // OK, Cancel, then the field, whose text Tab selects.
-    ASSERT_TRUE(Xdotool("key Tab sleep 0.2 key Tab sleep 0.2 type 25"));
-    ASSERT_TRUE(Xdotool("sleep 0.2 key Return"));
+    ASSERT_TRUE(TypeCount(dialog, "25"));
+    ASSERT_TRUE(Xdotool("key Return"));
     ASSERT_TRUE(WaitForNoWindow("Запутать"));
     const QImage shot = GrabUntilChangedFrom(solved);
     EXPECT_TRUE(Valid(Cells(shot)));
@@ -578,8 +651,8 @@ TEST_F(ProgramOnX, ALongScrambleShowsItsProgressAndCancels) {
     ASSERT_TRUE(Choose(0));
     const std::string dialog = WaitForWindow("Запутать");
     ASSERT_FALSE(dialog.empty());
-    ASSERT_TRUE(Xdotool("key Tab sleep 0.2 key Tab sleep 0.2 type 2000000000"));
-    ASSERT_TRUE(Xdotool("sleep 0.2 key Return"));
+    ASSERT_TRUE(TypeCount(dialog, "2000000000"));
+    ASSERT_TRUE(Xdotool("key Return"));
     std::string progress;
     for (int k = 0; k < 100 && (progress.empty() || progress == dialog); ++k) {
         progress = WaitForWindow("Запутать");
@@ -589,10 +662,20 @@ TEST_F(ProgramOnX, ALongScrambleShowsItsProgressAndCancels) {
     }
     ASSERT_FALSE(progress.empty());
     ASSERT_NE(progress, dialog);
-    ASSERT_TRUE(Xdotool("sleep 0.5 key Escape"));
+    // The count goes on: the window runs the scramble and takes the keys.
+    const QImage started = Grab(progress);
+    bool counting = false;
+    for (int k = 0; k < 100 && !counting; ++k) {
+        std::this_thread::sleep_for(100ms);
+        const QImage now = Grab(progress);
+        counting = !started.isNull() && !now.isNull() && now != started;
+    }
+    ASSERT_TRUE(counting) << "the progress window shows no count going on";
+    ASSERT_TRUE(Xdotool("key Escape"));
     EXPECT_TRUE(WaitForNoWindow("Запутать"));
-    std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(Valid(Cells(Grab())));
+    const QImage shot = GrabUntilChangedFrom(cube(3, cube::mode_standard));
+    EXPECT_TRUE(Valid(Cells(shot)));
+    EXPECT_NE(PixelsApart(shot, cube(3, cube::mode_standard)), 0);
 }
 
 // A resized window draws the cube anew at its new size.
@@ -664,7 +747,7 @@ TEST_F(ProgramOnX, TheWindowCarriesTheIconAndTheClassOfItsDesktopEntry) {
 // a maximise button when it has a fixed size.
 struct secondary_window {
     const char* title;
-    const char* keys; // what chooses its command in the menu bar
+    int command; // the place of its command in the menu bar
     bool fixed_size;
 };
 
@@ -677,7 +760,7 @@ class SecondaryWindow : public ProgramOnX, public testing::WithParamInterface<se
 
 TEST_P(SecondaryWindow, BelongsToTheMainWindow) {
     const secondary_window& w = GetParam();
-    ASSERT_TRUE(Shell(std::string(XDOTOOL) + " " + w.keys));
+    ASSERT_TRUE(Choose(w.command));
     const auto found = Shell(std::string("timeout 30 ") + XDOTOOL +
                              " search --sync --onlyvisible --name '^" + w.title + "$'");
     ASSERT_TRUE(found.has_value()) << w.title << " did not appear";
@@ -697,15 +780,12 @@ TEST_P(SecondaryWindow, BelongsToTheMainWindow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FromTheMenu, SecondaryWindow,
-    testing::Values(secondary_window{"Запутать", "key alt sleep 0.3 key Return", true},
-                    secondary_window{"Справка",
-                                     "key alt sleep 0.3 key Right sleep 0.2 key Right sleep 0.2 "
-                                     "key Right sleep 0.2 key Return",
-                                     false}),
-    [](const testing::TestParamInfo<secondary_window>& info) {
-        return info.param.fixed_size ? std::string("ScrambleDialog") : std::string("HelpWindow");
-    });
+INSTANTIATE_TEST_SUITE_P(FromTheMenu, SecondaryWindow,
+                         testing::Values(secondary_window{"Запутать", 0, true},
+                                         secondary_window{"Справка", 3, false}),
+                         [](const testing::TestParamInfo<secondary_window>& info) {
+                             return info.param.fixed_size ? std::string("ScrambleDialog")
+                                                          : std::string("HelpWindow");
+                         });
 
 } // namespace

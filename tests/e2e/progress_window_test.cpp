@@ -1,7 +1,11 @@
-// The progress window of a long scramble under a real window manager (openbox on Xvfb): while it is
-// up, Esc and its Cancel button reach it, whatever the player clicked on the main window, which it
-// blocks, meanwhile.
+// The progress window of a long scramble under a real window manager (openbox on Xvfb, with the
+// settings it is installed with): while it is up, Esc and its Cancel button reach it, whatever the
+// player clicked on the main window, which it blocks, meanwhile.
+//
+// The program scrambles on one core, and the largest count: the scramble then outlasts the wait for
+// the window to go by far, and a window that goes has answered the player, not finished its turns.
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <chrono>
 #include <cstdint>
@@ -49,6 +53,8 @@ protected:
         ASSERT_TRUE(screen_->Connected());
         program_ = std::make_unique<ChildProcess>(std::vector<std::string>{ZORVAN_CUBE},
                                                   qt_program_on(session_->Display()));
+        // The helpers of a scramble share the CPUs of the thread that starts it, the main one.
+        ASSERT_TRUE(OnOneCore(program_->Pid())) << "the program could not be kept to one core";
         main_ = AwaitWindow(main_title, 0);
         ASSERT_NE(main_, 0u) << "the main window did not appear";
     }
@@ -56,6 +62,24 @@ protected:
         program_.reset();
         screen_.reset();
         session_.reset();
+    }
+
+    // Keeps the process to the first CPU this test may use.
+    static bool OnOneCore(pid_t pid) {
+        cpu_set_t ours;
+        CPU_ZERO(&ours);
+        if (sched_getaffinity(0, sizeof ours, &ours) != 0) {
+            return false;
+        }
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &ours)) {
+                cpu_set_t one;
+                CPU_ZERO(&one);
+                CPU_SET(cpu, &one);
+                return sched_setaffinity(pid, sizeof one, &one) == 0;
+            }
+        }
+        return false;
     }
 
     void Xdotool(const std::vector<std::string>& args) {
@@ -102,8 +126,8 @@ protected:
         return {"mousemove", std::to_string(left), std::to_string(top)};
     }
 
-    // Starts a scramble long enough to run under the progress window, from the keyboard: the
-    // count field comes third in the dialog's focus order. Returns the progress window.
+    // Starts the longest scramble, from the keyboard: the count field comes third in the dialog's
+    // focus order. Returns the progress window.
     std::uint32_t StartLongScramble() {
         std::uint32_t dialog = 0;
         for (int attempt = 0; attempt < 3 && dialog == 0; ++attempt) {
@@ -114,7 +138,7 @@ protected:
         if (dialog == 0) {
             return 0;
         }
-        Xdotool({"key", "Tab", "key", "Tab", "key", "ctrl+a", "type", "2000000000"});
+        Xdotool({"key", "Tab", "key", "Tab", "key", "ctrl+a", "type", "2147483647"});
         Xdotool({"key", "Return"});
         return AwaitWindow(scramble_title, dialog);
     }

@@ -62,25 +62,26 @@ private slots:
 
     void cleanupTestCase() { application_.reset(); }
 
-    void leftwardsAlongTheTopRowTurnsTheTopLayer() {
+    // Each drag starts from the solved cube of phase 1, as "Размер (собрать)" leaves it, with
+    // every cell a colour of its own (solved faces include black and white, the colours of the
+    // marks): the picture shows them from the next redraw.
+    void init() {
+        Form1->N2Click();
         QCOMPARE(phase, 1);
+        colour_cells_apart(*thecube);
+    }
+
+    void leftwardsAlongTheTopRowTurnsTheTopLayer() {
         QCOMPARE(Form1->im->Width(), 490);
         QCOMPARE(Form1->im->Height(), 301);
         const int n = thecube->size();
         const QImage before = picture_->grab().toImage();
-        // Solved faces include black and white, the colours of the marks: give every cell a colour
-        // of its own for what the drags bring into view. The picture shows them from the next
-        // redraw.
-        colour_cells_apart(*thecube);
         cube expected = *thecube;
         expected.twist15(n - 1, 3);
 
         const QPoint from = cell_point(left_face, n, 0, n - 1);
-        const QPoint via = cell_point(left_face, n, 0, n / 2);
         const QPoint to = cell_point(left_face, n, 0, 0);
-        QTest::mousePress(picture_, Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseMove(picture_, via);
-        QTest::mouseRelease(picture_, Qt::LeftButton, Qt::NoModifier, to);
+        dragLeftwardsAlongTheTopRow();
 
         QCOMPARE(Form1->downx, from.x());
         QCOMPARE(Form1->downy, from.y());
@@ -108,7 +109,9 @@ private slots:
 
     // Any button drags: the middle slice about another axis, then the marks are gone.
     void rightButtonUpTheMiddleColumnTurnsTheMiddleSlice() {
+        dragLeftwardsAlongTheTopRow(); // the top layer: the middle slices about the others are due
         QCOMPARE(phase, 2);
+        QCOMPARE(lastaxis, 'v');
         const int n = thecube->size();
         cube expected = *thecube;
         expected.twist24(1, 1);
@@ -132,6 +135,16 @@ private slots:
     }
 
 private:
+    // Leftwards along the top row of the left face with the left button, through its middle.
+    void dragLeftwardsAlongTheTopRow() {
+        const int n = thecube->size();
+        QTest::mousePress(picture_, Qt::LeftButton, Qt::NoModifier,
+                          cell_point(left_face, n, 0, n - 1));
+        QTest::mouseMove(picture_, cell_point(left_face, n, 0, n / 2));
+        QTest::mouseRelease(picture_, Qt::LeftButton, Qt::NoModifier,
+                            cell_point(left_face, n, 0, 0));
+    }
+
     std::unique_ptr<TApplication> application_;
     QWidget* picture_ = nullptr;
 };

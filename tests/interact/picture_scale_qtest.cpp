@@ -41,14 +41,18 @@ QImage image_of(TPictureView& view) {
         .copy();
 }
 
+// A colour of the cube (0x00BBGGRR) as the toolkit's images hold it.
+QRgb rgb_of(TColor t) {
+    return qRgb(t & 0xFF, (t >> 8) & 0xFF, (t >> 16) & 0xFF);
+}
+
 // The colours the game draws for a cube: its cells, the frame and the background.
 QSet<QRgb> game_colours(const cube& c) {
     QSet<QRgb> colours{0xFF000000u, 0xFFFFFFFFu};
     for (int f = 0; f < 6; ++f) {
         for (int i = 0; i < c.size(); ++i) {
             for (int j = 0; j < c.size(); ++j) {
-                const TColor t = c.cells[f][i][j];
-                colours.insert(qRgb(t & 0xFF, (t >> 8) & 0xFF, (t >> 16) & 0xFF));
+                colours.insert(rgb_of(c.cells[f][i][j]));
             }
         }
     }
@@ -214,11 +218,8 @@ private slots:
         QVERIFY(std::abs(Form1->downx - from.x) <= 1 && std::abs(Form1->downy - from.y) <= 1);
         QVERIFY(std::abs(Form1->upx - to.x) <= 1 && std::abs(Form1->upy - to.y) <= 1);
         // Face 0 is drawn in the left quad.
-        const auto colour = [](TColor t) {
-            return qRgb(t & 0xFF, (t >> 8) & 0xFF, (t >> 16) & 0xFF);
-        };
-        QCOMPARE(before.pixel(Form1->downx, Form1->downy), colour(start.cells[0][0][n - 1]));
-        QCOMPARE(before.pixel(Form1->upx, Form1->upy), colour(start.cells[0][0][0]));
+        QCOMPARE(before.pixel(Form1->downx, Form1->downy), rgb_of(start.cells[0][0][n - 1]));
+        QCOMPARE(before.pixel(Form1->upx, Form1->upy), rgb_of(start.cells[0][0][0]));
         QVERIFY2(first_difference(*thecube, expected).empty(),
                  first_difference(*thecube, expected).c_str());
         QCOMPARE(phase, 2);
@@ -249,8 +250,7 @@ private:
         for (const int f : {left_face, top_face, right_face}) {
             for (int i = 0; i < thecube->size(); ++i) {
                 for (int j = 0; j < thecube->size(); ++j) {
-                    const TColor t = thecube->cells[f][i][j];
-                    if (qRgb(t & 0xFF, (t >> 8) & 0xFF, (t >> 16) & 0xFF) == colour) {
+                    if (rgb_of(thecube->cells[f][i][j]) == colour) {
                         return located_cell{f, i, j};
                     }
                 }

@@ -197,20 +197,30 @@ TEST(LayerTurn, BandStepsOfOneEdgeEqualOneQuarterTurnOfTheBand) {
     }
 }
 
-TEST(LayerTurn, LargestCountsActAsTheirRemainderInACycle) {
-    // A cycle of steps gives back the cube (above), so INT_MAX steps are INT_MAX % cycle steps.
-    for (const int n : {2, 3, 5, 50}) {
-        for (const int mode : modes) {
-            const int cycle = mode == cube::mode_band_step ? 4 * n : 4;
-            for (const axis_ops& ops : all_axes) {
-                SCOPED_TRACE(testing::Message()
-                             << "n=" << n << " mode=" << mode << " twist" << ops.name);
-                const auto c = labelled_cube(n, mode);
-                const auto expected = labelled_cube(n, mode);
-                ops.twist(*c, n - 1, INT_MAX);
-                ops.twist(*expected, n - 1, INT_MAX % cycle);
-                ASSERT_EQ(first_difference(*c, *expected), "");
-            }
+// The largest count, 2^31 - 1 = 2147483647, turns as its remainder in a cycle of steps, worked out
+// by hand: a quarter turn comes back after 4 (2147483647 = 4 * 536870911 + 3: three quarter turns);
+// a band step after 4N (8, 12 and 20 leave 7 steps, 200 leaves 47). The steps are the reference's,
+// one at a time.
+TEST(LayerTurn, TheLargestCountTurnsAsTheFewStepsItComesTo) {
+    struct example {
+        int n;
+        int mode;
+        int steps;
+    };
+    const example examples[] = {
+        {2, cube::mode_band, 3},        {3, cube::mode_standard, 3},  {50, cube::mode_standard, 3},
+        {2, cube::mode_band_step, 7},   {3, cube::mode_band_step, 7}, {5, cube::mode_band_step, 7},
+        {50, cube::mode_band_step, 47}, {50, cube::mode_band, 3},     {5, cube::mode_standard, 3},
+    };
+    for (const example& e : examples) {
+        for (int axis = 0; axis < 3; ++axis) {
+            SCOPED_TRACE(testing::Message()
+                         << "n=" << e.n << " mode=" << e.mode << " twist" << all_axes[axis].name);
+            const auto c = labelled_cube(e.n, e.mode);
+            const auto expected = labelled_cube(e.n, e.mode);
+            all_axes[axis].twist(*c, e.n - 1, INT_MAX);
+            reference_twist(*expected, axis, e.n - 1, e.steps);
+            ASSERT_EQ(first_difference(*c, *expected), "");
         }
     }
 }

@@ -21,49 +21,34 @@ void start_generator_at(std::uint64_t seed) {
     random_detail::state = seed;
 }
 
-TEST(RandBelow, IsTheDrawnValueModuloN) {
+// From a known state, each call gives the generator's next value modulo n, and randbelow(0) draws
+// nothing. The values are the generator's, worked out from its definition apart from the program
+// (the state moves on by 0xA0761D6478BD642F; the 128-bit product of the state and the state XOR
+// 0xE7037ED1A0B428DB, its two halves XORed, keeps its top 31 bits): from 0x1234ABCD they are
+// 340003819, 645924407, 2134842789, 448469493, 388761837, 277921942, 1549600051, 409878838 and
+// 1335486449. Every value is below 2^31, so n = INT_MIN gives the value itself, and so does
+// INT_MAX, 2^31 - 1, for all values but that one.
+TEST(RandBelow, GivesTheNextValueOfTheGeneratorModuloN) {
     struct example {
         int n;
-        std::int32_t drawn;
         int expected;
     };
     const example examples[] = {
-        {3, top, 1},
-        {3, 0, 0},
-        {3, 2, 2},
-        {3, 3, 0},
-        {1, 0, 0},
-        {1, 17, 0},
-        {1, top, 0},
-        {50, 149, 49},
-        {199, 398, 0},
-        {-3, 7, 1},
-        {INT_MIN, top, top},
-        {INT_MAX, top, 0},
-        {INT_MAX, top - 1, top - 1},
-        {0, top, 0},
+        {3, 1},                // 340003819 = 3 * 113334606 + 1
+        {1, 0},                // 645924407
+        {0, 0},                // draws nothing
+        {50, 39},              // 2134842789 = 50 * 42696855 + 39
+        {199, 108},            // 448469493 = 199 * 2253615 + 108
+        {-3, 0},               // 388761837 = 3 * 129587279: the sign of n does not count
+        {INT_MIN, 277921942},  // the value itself
+        {INT_MAX, 1549600051}, // the value itself
+        {0, 0},                // draws nothing
+        {7, 5},                // 409878838 = 7 * 58554119 + 5
+        {2, 1},                // 1335486449 is odd
     };
+    seed_random(0x1234ABCDu);
     for (const example& e : examples) {
-        EXPECT_EQ(remainder_below(e.drawn, e.n), e.expected)
-            << "randbelow(" << e.n << ") of " << e.drawn;
-    }
-}
-
-// Each call draws one value of the generator, the one a twin started from the same state draws,
-// and gives its remainder; randbelow(0) draws nothing.
-TEST(RandBelow, DrawsOneValueAndGivesItsRemainder) {
-    const std::uint64_t seed = 0x1234ABCDu;
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
-    start_generator_at(seed);
-    for (const int n : {1, 2, 3, 7, 50, 199, -3, INT_MAX}) {
-        const std::uint64_t before = random_detail::state;
-        const int value = randbelow(INT_MIN); // the value itself
-        const std::uint64_t after = random_detail::state;
-        random_detail::state = before;
-        EXPECT_EQ(randbelow(n), remainder_below(value, n)) << "randbelow(" << n << ")";
-        EXPECT_EQ(random_detail::state, after) << "randbelow(" << n << ")";
-        EXPECT_EQ(randbelow(0), 0);
-        EXPECT_EQ(random_detail::state, after) << "randbelow(0) drew";
+        EXPECT_EQ(randbelow(e.n), e.expected) << "randbelow(" << e.n << ")";
     }
 }
 

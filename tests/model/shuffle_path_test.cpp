@@ -83,6 +83,11 @@ const scramble_way ways[] = {
          use_shuffle_path(shuffle_path::ssse3_permutes);
          c.shuffle(turns);
      }},
+    {"AVX2 permutes forced",
+     [](cube& c, int turns) {
+         use_shuffle_path(shuffle_path::avx2_permutes);
+         c.shuffle(turns);
+     }},
     {"cell by cell, drawing through randbelow",
      [](cube& c, int turns) { random_layer_turns(c, turns, [] { return randbelow(INT_MIN); }); }},
 };
@@ -95,8 +100,9 @@ protected:
 TEST_F(FastShuffle, PathsCanBeForcedAndTheBaselineAlwaysRuns) {
     EXPECT_TRUE(processor_runs(shuffle_path::cell_turns));
     EXPECT_TRUE(processor_runs(fastest_shuffle_path()));
-    for (const shuffle_path path :
-         {shuffle_path::cell_turns, shuffle_path::ssse3_permutes, shuffle_path::vbmi_permutes}) {
+    for (const shuffle_path path : {shuffle_path::cell_turns, shuffle_path::ssse3_permutes,
+                                    shuffle_path::avx2_permutes, shuffle_path::vbmi_permutes,
+                                    shuffle_path::simd128_permutes, shuffle_path::neon_permutes}) {
         use_shuffle_path(path);
         EXPECT_EQ(shuffle_path_in_use(), processor_runs(path) ? path : fastest_shuffle_path());
     }
@@ -167,7 +173,7 @@ TEST(TurnPermutations, ComposedTurnsMoveTheColoursAsOneAfterAnother) {
             SCOPED_TRACE(testing::Message() << "n=" << n << " mode=" << mode);
             const auto start = arbitrary_cube(n, mode, 7);
             const tp::table& table = tp::of(*start);
-            const int turns = 3 * tp::largest_steps(n, mode) * n;
+            const int turns = 3 * largest_steps(n, mode) * n;
             for (int a = 0; a < turns; ++a) {
                 const tp::permutation& first = table.turns[a];
                 const auto slots = [](const tp::permutation& p) {
@@ -197,7 +203,7 @@ TEST(TurnPermutations, OnlyPermutationsOfTheCellsAreTaken) {
         for (const int mode : modes) {
             const auto c = make_cube(n, mode);
             const tp::table& table = tp::of(*c);
-            const int turns = 3 * tp::largest_steps(n, mode) * n;
+            const int turns = 3 * largest_steps(n, mode) * n;
             for (int a = 0; a < turns; ++a) {
                 ASSERT_TRUE(tp::permutes_cells(table.turns[a], n)) << "n=" << n << " turn " << a;
                 ASSERT_TRUE(

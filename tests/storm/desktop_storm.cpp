@@ -7,7 +7,8 @@
 //                 [--program PATH] [--launcher PATH] [--memory-limit KIB] [--asan OPTIONS]
 //
 // --launcher starts the program through another one, as `wine` starts the Windows program.
-// It prints its seed and the command that replays it. --long runs 100000 events; --minutes stops
+// The seed is --seed's, else CUBE_STORM_SEED's, else a fresh one; the suite gives a fixed one. It
+// prints its seed and the command that replays it. --long runs 100000 events; --minutes stops
 // sooner, after the checkpoint that follows so many minutes. --pace scales the pauses between
 // events: 0 sends each event as soon as the one before has been sent.
 #include <gtest/gtest.h>
@@ -537,8 +538,13 @@ TEST_F(DesktopStorm, ChecksAWindowDraggedPartlyOffTheScreen) {
     bound_memory_ = false;
     ASSERT_TRUE(Checkpoint(0, events));
     screen_->Move(main_, -300, -200);
-    std::this_thread::sleep_for(500ms);
-    const std::optional<x_client> moved = screen_->Client(main_);
+    // The window manager moves it when it gets to the request.
+    std::optional<x_client> moved;
+    for (const auto until = clock_type::now() + 10s;
+         clock_type::now() < until && (!moved || moved->x >= 0);) {
+        std::this_thread::sleep_for(50ms);
+        moved = screen_->Client(main_);
+    }
     ASSERT_TRUE(moved.has_value());
     ASSERT_LT(moved->x, 0) << "the window did not move";
     EXPECT_TRUE(Checkpoint(1, events));
@@ -548,12 +554,20 @@ TEST_F(DesktopStorm, ChecksAWindowDraggedPartlyOffTheScreen) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    options.seed = std::random_device{}();
+    const char* seed_variable = std::getenv("CUBE_STORM_SEED");
+    std::string seed_source = "fresh";
+    if (seed_variable != nullptr && *seed_variable != '\0') {
+        options.seed = std::stoull(seed_variable);
+        seed_source = "from CUBE_STORM_SEED";
+    } else {
+        options.seed = std::random_device{}();
+    }
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
         const bool has_value = k + 1 < argc;
         if (a == "--seed" && has_value) {
             options.seed = std::stoull(argv[++k]);
+            seed_source = "from --seed";
         } else if (a == "--events" && has_value) {
             options.events = std::stoi(argv[++k]);
         } else if (a == "--every" && has_value) {
@@ -598,8 +612,8 @@ int main(int argc, char** argv) {
     }
     options.command += " --memory-limit " + std::to_string(options.memory_limit_kib);
     options.command += " --asan " + options.asan;
-    std::printf("desktop storm, seed %llu: %d events\nreplay: %s\n",
-                static_cast<unsigned long long>(options.seed), options.events,
+    std::printf("desktop storm, seed %llu (%s): %d events\nreplay: %s\n",
+                static_cast<unsigned long long>(options.seed), seed_source.c_str(), options.events,
                 options.command.c_str());
     std::fflush(stdout);
     return RUN_ALL_TESTS();

@@ -6,7 +6,8 @@
 //   node tests/storm/web_storm.mjs <site folder> <picture_cells> [--seed N] [--events N]
 //                                  [--every N] [--long]
 //
-// It prints its seed and the command that replays it. --long runs 20000 events.
+// The seed is --seed's, else CUBE_STORM_SEED's, else a fresh one; the suite gives a fixed one. It
+// prints its seed and the command that replays it. --long runs 20000 events.
 import {execFileSync} from 'node:child_process';
 import {canvasPixels, launch, serve, settle, watchPictures} from '../web/browser.mjs';
 
@@ -17,11 +18,17 @@ const option = (name, fallback) => {
   return at >= 0 && at + 1 < args.length ? Number(args[at + 1]) : fallback;
 };
 const long = args.includes('--long');
-const seed = option('--seed', Math.floor(Math.random() * 2 ** 32));
+const seedVariable = process.env.CUBE_STORM_SEED;
+const seedSource = args.includes('--seed') ? 'from --seed' : seedVariable ? 'from CUBE_STORM_SEED' : 'fresh';
+const seed = option('--seed', seedVariable ? Number(seedVariable) : Math.floor(Math.random() * 2 ** 32));
+if (!Number.isInteger(seed) || seed < 0) {
+  console.error(`the seed is not a whole number: ${seed}`);
+  process.exit(2);
+}
 const total = option('--events', long ? 20000 : 600);
 const every = option('--every', long ? 1000 : 100);
 const replay = `node tests/storm/web_storm.mjs ${site} ${cellsTool} --seed ${seed} --events ${total} --every ${every}`;
-console.log(`browser storm, seed ${seed}: ${total} events\nreplay: ${replay}`);
+console.log(`browser storm, seed ${seed} (${seedSource}): ${total} events\nreplay: ${replay}`);
 
 const redrawLimit = 0.25; // seconds from a viewport change to the new picture
 const memoryLimit = 1024 * 1024;
@@ -285,13 +292,18 @@ async function warmUp() {
   await page.click('.form.modal .spin input', {clickCount: 3});
   await page.keyboard.type('2000000000');
   await page.keyboard.press('Enter');
-  await new Promise((done) => setTimeout(done, 1500));
-  if (!(await openWindows()).length) fail('a long scramble showed no progress window');
+  const progress = await page.waitForFunction(() => [...document.querySelectorAll('.form.modal')]
+    .some((f) => f.style.display !== 'none' && /Сделано поворотов/.test(f.textContent)), {timeout: 10000})
+    .then(() => true, () => false);
+  if (!progress) fail('a long scramble showed no progress window');
   await page.keyboard.press('Escape');
   await settle(page);
   if ((await openWindows()).length) await closeNewest();
+  // The timer on until it has turned the cube twice, then off.
+  const beforeTurns = await page.evaluate(() => window.pictures);
   await menu(2);
-  await new Promise((done) => setTimeout(done, 2200));
+  await page.waitForFunction((before) => window.pictures >= before + 2, {timeout: 10000}, beforeTurns)
+    .catch(() => fail('the random turns drew nothing'));
   await menu(2);
   for (const size of [{width: 1400, height: 1000, deviceScaleFactor: 2, hasTouch: true},
     {width: 1, height: 1, deviceScaleFactor: 1, hasTouch: true}, memorySize]) {

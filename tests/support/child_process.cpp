@@ -73,3 +73,16 @@ std::optional<int> ChildProcess::Wait(std::chrono::milliseconds limit) {
     }
     return status_;
 }
+
+std::optional<std::string> output_of(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return std::nullopt;
+    }
+    std::string out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        out += buffer;
+    }
+    return pclose(pipe) == 0 ? std::optional(out) : std::nullopt;
+}

@@ -1,5 +1,6 @@
 #pragma once
-// A process that a test or benchmark starts, ended by its own id when it is done with it.
+// A process that a test or benchmark starts, ended by its own id when it is done with it; and the
+// output of a shell command run to its end.
 
 #include <chrono>
 #include <optional>
@@ -33,3 +34,6 @@ private:
     pid_t pid_ = -1;
     std::optional<int> status_;
 };
+
+// Standard output of a shell command, or nothing when it fails.
+std::optional<std::string> output_of(const std::string& command);

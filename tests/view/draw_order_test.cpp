@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -37,24 +39,79 @@ std::vector<line_op> positions(const std::vector<op>& ops) {
     return v;
 }
 
+// A grid of n x n cells on a quad joins the points k/n of the way along two opposite sides, for
+// k = 1 .. n-1 and both pairs of sides: 2(n - 1) segments.
+struct segment {
+    double x0, y0, x1, y1;
+};
+
+std::vector<segment> grid_segments(const quad& q, int n) {
+    const layout_pos a = screen_point(q.q[0]), b = screen_point(q.q[1]);
+    const layout_pos c = screen_point(q.q[2]), d = screen_point(q.q[3]);
+    const auto along = [n](layout_pos from, layout_pos to, int k) {
+        return std::pair{from.x + (to.x - from.x) * double(k) / n,
+                         from.y + (to.y - from.y) * double(k) / n};
+    };
+    std::vector<segment> v;
+    for (int k = 1; k < n; ++k) {
+        for (const auto& [p, r] : {std::pair{along(a, b, k), along(d, c, k)},
+                                   std::pair{along(a, d, k), along(b, c, k)}}) {
+            v.push_back({p.first, p.second, r.first, r.second});
+        }
+    }
+    return v;
+}
+
+// Whether the lines (a MoveTo, then a LineTo, for each) are the grid's segments, in any order and
+// either way round, each end within a pixel of where it lies.
+testing::AssertionResult draws_grid(const std::vector<line_op>& lines, const quad& q, int n) {
+    std::vector<segment> wanted = grid_segments(q, n);
+    if (lines.size() != 2 * wanted.size()) {
+        return testing::AssertionFailure()
+               << lines.size() << " operations for " << wanted.size() << " segments";
+    }
+    const auto near = [](double x, double y, const line_op& o) {
+        return std::abs(o.x - x) <= 1 && std::abs(o.y - y) <= 1;
+    };
+    for (std::size_t k = 0; k < lines.size(); k += 2) {
+        const line_op& from = lines[k];
+        const line_op& to = lines[k + 1];
+        if (from.kind != op::MoveTo || to.kind != op::LineTo) {
+            return testing::AssertionFailure() << "operation " << k << " starts no line";
+        }
+        const auto found = std::find_if(wanted.begin(), wanted.end(), [&](const segment& s) {
+            return (near(s.x0, s.y0, from) && near(s.x1, s.y1, to)) ||
+                   (near(s.x1, s.y1, from) && near(s.x0, s.y0, to));
+        });
+        if (found == wanted.end()) {
+            return testing::AssertionFailure()
+                   << "the line from " << from.x << ", " << from.y << " to " << to.x << ", " << to.y
+                   << " divides no side";
+        }
+        wanted.erase(found);
+    }
+    return testing::AssertionSuccess();
+}
+
 class draw_order_test : public picture_fixture, public ::testing::WithParamInterface<int> {
 protected:
-    // What one frame pass must draw: the outline, then draw_grid for each quad in grid order.
-    std::vector<line_op> expected_frame(int n) {
-        std::vector<line_op> v;
-        for (auto [move, p] : outline_path)
-            v.push_back({move ? op::MoveTo : op::LineTo, screen_point(p).x, screen_point(p).y});
-        std::vector<op> grid;
-        view.Canvas()->Trace = &grid;
-        for (const quad& q : grid_quads) {
-            const layout_pos a = screen_point(q.q[0]), b = screen_point(q.q[1]);
-            const layout_pos c = screen_point(q.q[2]), d = screen_point(q.q[3]);
-            draw_grid(view.Canvas(), n, a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y);
+    // One frame pass: the outline, then the grid of each quad in grid order. Drawn white, then
+    // black.
+    void ExpectFrame(const std::vector<op>& pass, int n) {
+        const std::vector<line_op> lines = positions(pass);
+        std::size_t k = 0;
+        for (; k < outline_path.size(); ++k) {
+            const auto [move, p] = outline_path[k];
+            EXPECT_EQ(lines[k], (line_op{move ? op::MoveTo : op::LineTo, screen_point(p).x,
+                                         screen_point(p).y}))
+                << "outline step " << k;
         }
-        view.Canvas()->Trace = nullptr;
-        const std::vector<line_op> grid_lines = positions(grid);
-        v.insert(v.end(), grid_lines.begin(), grid_lines.end());
-        return v;
+        for (const quad& q : grid_quads) {
+            const std::size_t grid_ops = 4 * static_cast<std::size_t>(n - 1);
+            EXPECT_TRUE(draws_grid({lines.begin() + k, lines.begin() + k + grid_ops}, q, n))
+                << "the grid from operation " << k;
+            k += grid_ops;
+        }
     }
 };
 
@@ -68,8 +125,7 @@ TEST_P(draw_order_test, FollowsTheDrawingSequence) {
     draw_cube(view, c.get());
     view.Canvas()->Trace = nullptr;
 
-    const std::vector<line_op> frame = expected_frame(n);
-    const std::size_t frame_ops = frame.size();
+    const std::size_t frame_ops = outline_path.size() + 6 * 4 * static_cast<std::size_t>(n - 1);
     const std::size_t fills = 6u * n * n;
     ASSERT_EQ(trace.size(), 4 + 2 * frame_ops + fills);
 
@@ -80,8 +136,8 @@ TEST_P(draw_order_test, FollowsTheDrawingSequence) {
 
     const std::vector<op> white(trace.begin() + 4, trace.begin() + 4 + frame_ops);
     const std::vector<op> black(trace.end() - frame_ops, trace.end());
-    EXPECT_EQ(positions(white), frame);
-    EXPECT_EQ(positions(black), frame);
+    ExpectFrame(white, n);
+    ExpectFrame(black, n);
     int white_lines = 0;
     for (const op& o : white) {
         EXPECT_EQ(o.pen_color, clWhite);

@@ -62,6 +62,36 @@ export function settle(page) {
   return page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
 }
 
+// The interval of the game's random-turn timer, in milliseconds.
+export const timerInterval = 1000;
+
+// Waits on the page's own clock for so many intervals of the random-turn timer, then for a frame:
+// a timer still running would have ticked and drawn by then, since the page runs its timers in the
+// order they fall due and this one falls due last. What proves a stopped timer stopped.
+export function timerIntervalsPass(page, intervals = 2) {
+  return page.evaluate((ms) => new Promise((done) => setTimeout(() =>
+    requestAnimationFrame(() => requestAnimationFrame(done)), ms)), intervals * timerInterval);
+}
+
+// Input that changes nothing, handled after everything before it: Right shows the keyboard's
+// cursor on the picture, and a press of the mouse on the picture's corner, background, puts it
+// away. Waits until the page has drawn both pictures, the last without the cursor: whatever the
+// input before them was still to bring has been drawn by then.
+export async function showAndHideTheCursor(page) {
+  const before = await page.evaluate(() => window.pictures);
+  await page.focus('canvas');
+  await page.keyboard.press('ArrowRight');
+  const corner = await page.$eval('canvas', (e) => {
+    const r = e.getBoundingClientRect();
+    return {x: r.left + 2, y: r.top + 2};
+  });
+  await page.mouse.move(corner.x, corner.y);
+  await page.mouse.down();
+  await page.mouse.up();
+  await page.waitForFunction((before) => window.pictures >= before + 2, {timeout: 10000}, before);
+  await settle(page);
+}
+
 // Scrambles by count turns through "Запутать" and its dialog, as a player types the count, and
 // waits until the dialog and any progress window are gone and the cube is drawn again.
 export async function scrambleFromMenu(page, count) {

@@ -29,6 +29,7 @@
 #include "view/draw.h"
 #include "view/face_quads.h"
 #include "view/layout.h"
+#include "view/symbols.h"
 
 namespace {
 
@@ -47,9 +48,10 @@ arrow arrow_named(const std::string& name) {
 
 int main(int argc, char* argv[]) {
     if (argc < 4) {
-        std::fprintf(stderr,
-                     "usage: native_picture <out.rgba> <width> <height> [drag x1 y1 x2 y2 | "
-                     "key arrow shift | press | reset | seed s | scramble n]... [--time]\n");
+        std::fprintf(
+            stderr,
+            "usage: native_picture <out.rgba> <width> <height> [drag x1 y1 x2 y2 | "
+            "key arrow shift | press | reset | seed s | scramble n | symbols]... [--time]\n");
         return 2;
     }
     const int width = std::atoi(argv[2]);
@@ -91,6 +93,10 @@ int main(int argc, char* argv[]) {
                 cursor_shown = false;
                 draw_cube(view, thecube, shown_cursor());
             }
+        } else if (op == "symbols") {
+            // As the key that switches the cells' symbols.
+            symbols_shown = !symbols_shown;
+            draw_cube(view, thecube, shown_cursor());
         } else if (op == "seed" && k + 1 < argc) {
             seed_random(std::strtoull(argv[++k], nullptr, 10));
         } else if (op == "scramble" && k + 1 < argc) {

@@ -7,7 +7,8 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {canvasPixels, checks, launch, nativePicture, serve, settle, watchPictures} from './browser.mjs';
+import {canvasPixels, checks, launch, nativePicture, serve, settle, showAndHideTheCursor, timerIntervalsPass,
+  watchPictures} from './browser.mjs';
 
 const [site, tool] = process.argv.slice(2);
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-phone-test-'));
@@ -208,25 +209,25 @@ await run(async () => {
     await page.waitForFunction(() => document.querySelectorAll('.form.modal').length === 0, {timeout: 10000});
     await settle(page);
     const stopped = await canvasPixels(page);
-    await new Promise((done) => setTimeout(done, 500));
+    await showAndHideTheCursor(page);
     check(!stopped.pixels.equals(before.pixels) && (await canvasPixels(page)).pixels.equals(stopped.pixels),
           `${at}: Cancel stops the scramble with the cube as far as it got`);
 
     // One tap switches the random turns on and the next one off: a tap's own click is not taken
     // as a second command, which would switch them straight back.
     const still = await canvasPixels(page);
+    const beforeOn = await page.evaluate(() => window.pictures);
     await tap(await menuItem('Случайные повороты'));
-    let turning = false;
-    for (let k = 0; k < 25 && !turning; k++) {
-      await new Promise((done) => setTimeout(done, 200));
-      turning = !(await canvasPixels(page)).pixels.equals(still.pixels);
-    }
-    check(turning, `${at}: one tap on Случайные повороты sets the cube turning`);
+    const turning = await page.waitForFunction((before) => window.pictures > before, {timeout: 5000},
+      beforeOn).then(() => true, () => false);
+    check(turning && !(await canvasPixels(page)).pixels.equals(still.pixels),
+          `${at}: one tap on Случайные повороты sets the cube turning`);
     await tap(await menuItem('Случайные повороты'));
-    await new Promise((done) => setTimeout(done, 1500));
     const halted = await canvasPixels(page);
-    await new Promise((done) => setTimeout(done, 2000));
-    check((await canvasPixels(page)).pixels.equals(halted.pixels), `${at}: the next tap stops it`);
+    const afterOff = await page.evaluate(() => window.pictures);
+    await timerIntervalsPass(page);
+    check(await page.evaluate(() => window.pictures) === afterOff &&
+          (await canvasPixels(page)).pixels.equals(halted.pixels), `${at}: the next tap stops it`);
     await page.close();
   }
 }, async () => {

@@ -10,7 +10,8 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {canvasPixels, checks, launch, nativePicture, scrambleFromMenu, serve, settle, watchPictures} from './browser.mjs';
+import {canvasPixels, checks, launch, nativePicture, scrambleFromMenu, serve, settle, showAndHideTheCursor,
+  watchPictures} from './browser.mjs';
 
 const [site, tool] = process.argv.slice(2);
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-scramble-test-'));
@@ -117,12 +118,16 @@ await run(async () => {
     f.style.display !== 'none' && /Сделано поворотов/.test(f.textContent)), {timeout: 10000});
   const shown = await page.$eval('.form.modal .label', (l) => l.textContent);
   check(/^Сделано поворотов: [\d ]+ из 2 147 483 647$/.test(shown), `the progress window counts the turns: ${shown}`);
-  await new Promise((done) => setTimeout(done, 1000));
-  const later = await page.$eval('.form.modal .label', (l) => l.textContent);
-  check(later !== shown, `the count goes on while the scramble runs: ${later}`);
+  const countChanges = (from) => page.waitForFunction((from) =>
+    document.querySelector('.form.modal .label').textContent !== from, {timeout: 10000}, from)
+    .then(() => true, () => false);
+  check(await countChanges(shown), 'the count goes on while the scramble runs');
   // A command clicked under the progress window is not taken: the program is inside the scramble.
+  // The click is handled as it is dispatched; the count that goes on after it shows that the
+  // program went on with the scramble instead.
+  const beforeClick = await page.$eval('.form.modal .label', (l) => l.textContent);
   await page.evaluate(() => document.querySelectorAll('.menu button')[3].click());
-  await new Promise((done) => setTimeout(done, 300));
+  check(await countChanges(beforeClick), 'the count goes on after the click');
   const titles = await page.$$eval('.form .caption', (c) => c.map((e) => e.textContent));
   check(!titles.includes('Справка'), `no command runs during the scramble (windows: ${titles})`);
   const answers = await answered(page);
@@ -141,7 +146,7 @@ await run(async () => {
   const stopped = await canvasPixels(page);
   check(stopped.pixels.equals(native(width, height, [...ops, ['scramble', done]])),
         `the cube after Cancel is the desktop's after the same ${done} further turns`);
-  await new Promise((done) => setTimeout(done, 300));
+  await showAndHideTheCursor(page);
   check((await canvasPixels(page)).pixels.equals(stopped.pixels), 'after Cancel the cube stays');
   await page.close();
 

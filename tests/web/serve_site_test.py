@@ -17,7 +17,6 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 import unittest
 
 SERVER = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else "tools/serve_site.py"
@@ -73,16 +72,34 @@ SUFFIX = {"identity": "", "br": ".br", "gzip": ".gz"}
 # How long a test waits for an answer before it counts as never coming.
 NEVER = 30
 
+# Runs the server given first with the arguments that follow, and says on its standard error, in
+# a line of its own, each time it fails to take a connection from the listening socket's queue.
+FAILED_ACCEPTS_SAID = """
+import errno, runpy, socket, sys
+accept = socket.socket._accept
+def said_if_failed(self):
+    try:
+        return accept(self)
+    except OSError as error:
+        print("accept failed:", errno.errorcode.get(error.errno, error.errno), file=sys.stderr, flush=True)
+        raise
+socket.socket._accept = said_if_failed
+sys.argv = sys.argv[1:]
+runpy.run_path(sys.argv[0], run_name="__main__")
+"""
+
 
 class Server:
-    """The server on a folder, started with the given options; its log lines arrive in a queue."""
+    """The server on a folder, started with the given options; its log lines arrive in a queue, with a
+    line for each connection it failed to accept when failed_accepts_said."""
 
-    def __init__(self, folder, *options, descriptors=None):
+    def __init__(self, folder, *options, descriptors=None, failed_accepts_said=False):
         def limit():
             if descriptors is not None:
                 resource.setrlimit(resource.RLIMIT_NOFILE, (descriptors, resource.getrlimit(resource.RLIMIT_NOFILE)[1]))
 
-        self.process = subprocess.Popen([sys.executable, SERVER, folder, "0", *options], stdout=subprocess.PIPE,
+        python = [sys.executable, "-c", FAILED_ACCEPTS_SAID] if failed_accepts_said else [sys.executable]
+        self.process = subprocess.Popen([*python, SERVER, folder, "0", *options], stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, text=True, preexec_fn=limit)
         line = self.process.stdout.readline()
         self.port = int(line.rstrip().rstrip("/").rsplit(":", 1)[1])
@@ -98,11 +115,12 @@ class Server:
     def next_line(self):
         return self.log.get(timeout=NEVER)
 
-    def cpu_seconds(self):
-        """The processor time the server has used so far."""
-        with open(f"/proc/{self.process.pid}/stat") as stat:
-            fields = stat.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    def lines_left(self):
+        """The log lines not yet taken, once the server has stopped."""
+        lines = []
+        while (line := self.log.get_nowait()) is not None:
+            lines.append(line)
+        return lines
 
     def connect(self):
         return socket.create_connection(("127.0.0.1", self.port), timeout=NEVER)
@@ -285,25 +303,24 @@ class ServeSite(unittest.TestCase):
 
     def test_a_full_table_of_descriptors_makes_clients_wait_without_spinning(self):
         # Room for a few dozen connections; more idle ones than that wait in the queue.
-        server = Server(self.site, "--timeout", "1", descriptors=64)
+        server = Server(self.site, "--timeout", "1", descriptors=64, failed_accepts_said=True)
         idle = []
         try:
             for _ in range(64):
                 idle.append(server.connect())
             with server.connect() as client:
-                started, cpu = time.monotonic(), server.cpu_seconds()
                 client.sendall(b"GET /page.html HTTP/1.0\r\n\r\n")
                 answer = until_closed(client)
-                waited, used = time.monotonic() - started, server.cpu_seconds() - cpu
             self.assertTrue(answer.startswith(b"HTTP/1.0 200 "), answer[:100])
             self.assertTrue(answer.endswith(content("page.html", "identity", 1000)))
-            # It was served once the idle ones were let go; in the meantime the server waited
-            # rather than trying again and again (that would be about a second a second).
-            self.assertLess(used, 0.25 * waited, f"{used:.2f} s of processor time in {waited:.2f} s")
         finally:
             for connection in idle:
                 connection.close()
             server.stop()
+        # It was served once the idle ones were let go; in the meantime the server waited rather
+        # than try to take a connection it had no descriptor for, again and again.
+        failed = [line for line in server.lines_left() if line.startswith("accept failed:")]
+        self.assertEqual(len(failed), 0, failed[:1])
 
     def test_a_burst_of_clients_is_queued_not_turned_away(self):
         # While the server is stopped, only its queue of connections takes new ones; a connection

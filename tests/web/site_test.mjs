@@ -125,6 +125,19 @@ await run(async () => {
   check(colour.test(manifest.theme_color) && colour.test(manifest.background_color) &&
         await page.$eval('meta[name=theme-color]', (m) => m.content) === manifest.theme_color,
         'the manifest gives the theme and background colours, and the page the same theme colour');
+  // The shortcut an installed app shows on its icon: the game with the cells' symbols, at an
+  // address inside the app's scope whose page the service worker keeps.
+  const shortcuts = manifest.shortcuts || [];
+  const shortcut = shortcuts[0] || {};
+  const shortcutUrl = new URL(shortcut.url || 'about:blank', new URL(manifest.scope || './', page.url()));
+  check(shortcuts.length === 1 && shortcut.name === 'Со значками' &&
+        shortcutUrl.href.startsWith(new URL('./', page.url()).href) &&
+        new URLSearchParams(shortcutUrl.search).has('symbols'),
+        `the manifest's one shortcut starts the game with ?symbols (${JSON.stringify(shortcuts)})`);
+  for (const {src} of shortcut.icons || []) {
+    const ok = await page.evaluate(async (src) => (await fetch(src)).ok, new URL(src, page.url()).href);
+    check(ok, `the shortcut's icon ${src} is on the site`);
+  }
   const icon = (size, purpose) => manifest.icons.find((i) => i.sizes === `${size}x${size}` && i.purpose === purpose);
   check(icon(192, 'any') && icon(512, 'any') && icon(512, 'maskable'),
         'icons of 192 and 512 px, and a maskable one');

@@ -6,7 +6,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {canvasPixels, checks, launch, nativePicture, serve, settle, watchPictures} from './browser.mjs';
+import {canvasPixels, checks, launch, nativePicture, serve, settle, timerIntervalsPass, watchPictures} from './browser.mjs';
 
 const [site, tool] = process.argv.slice(2);
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'cube-web-test-'));
@@ -63,12 +63,13 @@ await run(async () => {
   // A sideways swipe over the menu bar, where the picture does not take the touch: the browser's
   // swipe back would leave the game.
   const address = page.url();
+  await page.evaluate(() => {
+    window.beforeTheSwipe = true; // gone if the page is left
+  });
   await page.touchscreen.touchStart(230, 10);
   await page.touchscreen.touchMove(500, 12);
   await page.touchscreen.touchMove(736, 12);
   await page.touchscreen.touchEnd();
-  await new Promise((done) => setTimeout(done, 300));
-  check(page.url() === address, 'a sideways swipe over the menu bar stays on the page');
 
   // Drags. The native program finds, from the solved cube, a drag the phase-1 rule admits (an
   // outer layer clockwise) and one it refuses; then the middle slice that may follow.
@@ -130,6 +131,9 @@ await run(async () => {
     sameAsNative(shown, expected, what);
     before = shown;
   }
+  // The drags since came to the same page: the swipe left nothing to come.
+  check(page.url() === address && await page.evaluate(() => window.beforeTheSwipe === true),
+        'a sideways swipe over the menu bar stays on the page');
   // The keyboard: the arrows move the cursor, drawn from the first key; Shift with an arrow turns
   // as the drag between the two cells does, or is refused as that drag is; a press of the mouse
   // puts the cursor away.
@@ -223,7 +227,7 @@ await run(async () => {
   const afterOff = await page.evaluate(() => window.pictures);
   check(turning && afterOff - start >= 2, `random turns on: ${afterOff - start} pictures`);
   const stopped = await canvasPixels(page);
-  await new Promise((done) => setTimeout(done, 1500));
+  await timerIntervalsPass(page);
   check(await page.evaluate(() => window.pictures) === afterOff &&
         (await canvasPixels(page)).pixels.equals(stopped.pixels), 'random turns off: the cube stays');
 
@@ -261,6 +265,39 @@ await run(async () => {
   await drag('touch', denseWhole);
   sameAsNative(await canvasPixels(page), native(shown.width, shown.height, [dragOp(denseWhole)]),
                'a whole-cube touch drag at a scale factor of 2');
+
+  // ?symbols in the address starts the game with the cells' symbols, and Space switches them; a
+  // parameter the game does not know is left alone.
+  const startAt = async (search) => {
+    const p = await browser.newPage();
+    watchErrors(p);
+    await watchPictures(p);
+    await p.setViewport({width: 800, height: 600, deviceScaleFactor: 1});
+    await p.goto(url + search);
+    await p.waitForFunction(() => window.pictures > 0);
+    await settle(p);
+    return p;
+  };
+  for (const search of ['?symbols', '?colours=5&symbols', '?symbols=1']) {
+    const marked = await startAt(search);
+    let picture = await canvasPixels(marked);
+    sameAsNative(picture, native(picture.width, picture.height, [['symbols']]),
+                 `${search}: the first picture has the symbols`);
+    await marked.keyboard.press('Space');
+    await settle(marked);
+    picture = await canvasPixels(marked);
+    sameAsNative(picture, native(picture.width, picture.height), `${search}: Space hides them`);
+    await marked.keyboard.press('Space');
+    await settle(marked);
+    picture = await canvasPixels(marked);
+    sameAsNative(picture, native(picture.width, picture.height, [['symbols']]),
+                 `${search}: Space shows them again`);
+    await marked.close();
+  }
+  const plain = await startAt('?colours=5');
+  const picture = await canvasPixels(plain);
+  sameAsNative(picture, native(picture.width, picture.height), '?colours=5: no symbols, no error');
+  await plain.close();
 }, async () => {
   await close();
   server.kill();

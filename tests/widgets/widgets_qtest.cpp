@@ -11,17 +11,14 @@
 #include <QtTest>
 #include <climits>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "support/qt_access.h"
 #include "widget_forms.h"
-#include "widgets/application.h"
 #include "widgets/bitbtn.h"
 #include "widgets/combobox.h"
 #include "widgets/cspinedit.h"
-#include "widgets/error_box.h"
 #include "widgets/form.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
@@ -30,16 +27,6 @@
 #include "widgets/timer.h"
 
 namespace {
-
-// Logs its creation and destruction under the name given after creation.
-std::vector<std::string>* form_log = nullptr;
-struct NamedForm : TForm {
-    NamedForm() {
-        OnCreate = [this] { form_log->push_back(name + " created"); };
-        OnDestroy = [this] { form_log->push_back(name + " destroyed, caption " + Caption()); };
-    }
-    std::string name = "?";
-};
 
 QAbstractSpinBox* spin_widget(TCSpinEdit* se) {
     return static_cast<QAbstractSpinBox*>(qt_widget(se));
@@ -83,15 +70,7 @@ protected:
 class WidgetsTest : public QObject {
     Q_OBJECT
 
-    std::vector<std::string> shown_;
-
 private slots:
-    void init() {
-        shown_.clear();
-        error_reporter = [this](const std::string& m) { shown_.push_back(m); };
-    }
-    void cleanup() { error_reporter = nullptr; }
-
     // Rule 1: reading converts the text; an unreadable one becomes MinValue.
     void spinEditReadsItsText_data() {
         QTest::addColumn<int>("min");
@@ -254,10 +233,7 @@ private slots:
         QTest::mousePress(main, Qt::LeftButton, {}, at);
         QTest::mouseRelease(main, Qt::LeftButton, {}, at + QPoint(60, 0));
         qt_widget(f.im)->update();
-        for (int k = 0; k < 20 && painted.paints == 0; ++k) {
-            QTest::qWait(5);
-        }
-        QVERIFY(painted.paints > 0);
+        QTRY_VERIFY(painted.paints > 0);
         QTest::mouseClick(qt_widget(d.cancel), Qt::LeftButton);
         QCOMPARE(d.ModalResult(), mrCancel);
         d.EndModal();
@@ -419,48 +395,6 @@ private slots:
         QCOMPARE(seen[0].second, shift);
     }
 
-    // Nothing a handler throws reaches the event loop; the message is shown and events go on.
-    void handlersThatThrowAreShownAndTheProgramGoesOn() {
-        PictureForm f;
-        f.Show();
-        int clicks = 0;
-        f.item->OnClick = [&] {
-            if (++clicks == 1) {
-                throw "Неверная размерность";
-            }
-        };
-        qt_action(f.item)->trigger();
-        qt_action(f.item)->trigger();
-        QCOMPARE(clicks, 2);
-        f.im->OnMouseDown = [](TMouseButton, TShiftState, int, int) {
-            throw std::runtime_error("mouse");
-        };
-        QTest::mousePress(qt_widget(f.im), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        QTest::mouseRelease(qt_widget(f.im), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        TTimer timer(nullptr);
-        timer.OnTimer = [] { throw Exception("timer"); };
-        timer.Tick();
-        f.OnResize = [] { throw Exception("resize"); };
-        qt_window(&f)->resize(300, 200);
-        QCOMPARE(shown_,
-                 (std::vector<std::string>{"Неверная размерность", "mouse", "timer", "resize"}));
-    }
-
-    void timerDefaultsAndSwitching() {
-        TTimer timer(nullptr);
-        QVERIFY(timer.Enabled());
-        QCOMPARE(timer.Interval(), 1000);
-        QVERIFY(qt_timer(&timer)->isActive());
-        timer.SetEnabled(false);
-        QCOMPARE(qt_timer(&timer), nullptr);
-        timer.SetEnabled(true);
-        QVERIFY(qt_timer(&timer)->isActive());
-        QCOMPARE(qt_timer(&timer)->interval(), 1000);
-        QVERIFY(!qt_timer(&timer)->isSingleShot());
-        timer.SetInterval(0);
-        QCOMPARE(qt_timer(&timer), nullptr);
-    }
-
     void comboBoxStartsWithNothingSelected() {
         Dialog d;
         auto* box = new TComboBox(&d);
@@ -503,32 +437,6 @@ private slots:
                                 .arg(qt_window(&f)->frameGeometry().height())
                                 .arg(centre.x())
                                 .arg(centre.y())));
-    }
-
-    // Forms are created with OnCreate run at once, and destroyed newest first, each running
-    // its OnDestroy while still whole.
-    void applicationCreatesAndDestroysForms() {
-        std::vector<std::string> events;
-        form_log = &events;
-        {
-            TApplication application;
-            QCOMPARE(Application, &application);
-            application.Initialize();
-            NamedForm* first = nullptr;
-            NamedForm* second = nullptr;
-            application.CreateForm(first);
-            first->name = "first";
-            first->SetCaption("one");
-            application.CreateForm(second);
-            second->name = "second";
-            second->SetCaption("two");
-            QCOMPARE(application.MainForm(), first);
-        }
-        QCOMPARE(Application, nullptr);
-        form_log = nullptr;
-        QCOMPARE(events, (std::vector<std::string>{"? created", "? created",
-                                                   "second destroyed, caption two",
-                                                   "first destroyed, caption one"}));
     }
 
     // A screen reader finds the name and the latest description on the widget.

@@ -242,9 +242,14 @@ TEST_F(Widgets, HandlersThatThrowAreShownAndTheProgramGoesOn) {
 // Forms are created with OnCreate run at once, and destroyed newest first, each running its
 // OnDestroy while still whole. The first is the main window; the others belong to it.
 TEST_F(Widgets, ApplicationCreatesAndDestroysForms) {
-    std::vector<std::string> events;
+    static std::vector<std::string> events;
+    events.clear();
+    // Logs its creation and destruction under the name given after creation.
     struct NamedForm : TForm {
-        std::vector<std::string>* log = nullptr;
+        NamedForm() {
+            OnCreate = [this] { events.push_back(name + " created"); };
+            OnDestroy = [this] { events.push_back(name + " destroyed, caption " + Caption()); };
+        }
         std::string name = "?";
     };
     {
@@ -253,17 +258,12 @@ TEST_F(Widgets, ApplicationCreatesAndDestroysForms) {
         NamedForm* first = nullptr;
         NamedForm* second = nullptr;
         application.CreateForm(first);
+        EXPECT_EQ(events, std::vector<std::string>{"? created"});
         first->name = "first";
         first->SetCaption("one");
-        first->OnDestroy = [&events, first] {
-            events.push_back(first->name + " destroyed, caption " + first->Caption());
-        };
         application.CreateForm(second);
         second->name = "second";
         second->SetCaption("two");
-        second->OnDestroy = [&events, second] {
-            events.push_back(second->name + " destroyed, caption " + second->Caption());
-        };
         EXPECT_EQ(application.MainForm(), first);
         EXPECT_TRUE(first->Native()->main);
         EXPECT_EQ(second->Native()->owner, first->Native());
@@ -271,8 +271,9 @@ TEST_F(Widgets, ApplicationCreatesAndDestroysForms) {
     }
     EXPECT_EQ(Application, nullptr);
     EXPECT_TRUE(headless::windows().empty());
-    EXPECT_EQ(events, (std::vector<std::string>{"second destroyed, caption two",
-                                                "first destroyed, caption one"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"? created", "? created", "second destroyed, caption two",
+                                        "first destroyed, caption one"}));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # installer_test.sh <msi> <wxs> <build folder>: under Wine, the installer puts the program and its
-# Start-menu shortcut in place for the user and lists it among the installed programs; the
+# two Start-menu shortcuts (the second passes --symbols) in place for the user and lists it among the installed programs; the
 # installed program starts; a newer version replaces it in place; removal leaves nothing behind,
 # neither the registry key nor a folder the install made; an install for all users is refused.
 # WINE, WINESERVER, WIXL, XVFB_RUN, XDOTOOL and WINEPREFIX come from the environment.
@@ -21,7 +21,13 @@ user_folder() {
 user_programs=$(user_folder LOCALAPPDATA)/Programs
 programs=$user_programs/Zorvan\ Cube
 program="$programs/zorvan_cube.exe"
-shortcut="$(user_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Zorvan's Cube.lnk"
+start_menu="$(user_folder APPDATA)/Microsoft/Windows/Start Menu/Programs"
+shortcut="$start_menu/Zorvan's Cube.lnk"
+symbols_shortcut="$start_menu/Zorvan's Cube with symbols.lnk"
+# Whether a shortcut passes --symbols: the link keeps its arguments as UTF-16 characters.
+link_arguments() {
+    python3 -c 'import sys; print(int("--symbols".encode("utf-16-le") in open(sys.argv[1], "rb").read()))' "$1"
+}
 installed() {
     "$WINE" uninstaller --list 2>/dev/null | tr -d '\r' | grep "Zorvan's Cube"
 }
@@ -60,6 +66,9 @@ rmdir "$user_programs" 2>/dev/null
 "$WINE" msiexec /i "$msi" /qn || fail "msiexec /i failed"
 [ -f "$program" ] || fail "no program at $program"
 [ -f "$shortcut" ] || fail "no shortcut at $shortcut"
+[ -f "$symbols_shortcut" ] || fail "no shortcut at $symbols_shortcut"
+[ "$(link_arguments "$shortcut")" = 0 ] || fail "the game's shortcut passes --symbols"
+[ "$(link_arguments "$symbols_shortcut")" = 1 ] || fail "the second shortcut does not pass --symbols"
 [ "$(installed | wc -l)" -eq 1 ] || fail "not listed once among the installed programs: [$(installed)]"
 [ "$(installed_for)" = user ] || fail "not installed for the user alone: [$(installed_for)]"
 
@@ -90,6 +99,7 @@ sed -E 's/Version="([0-9]+)\.([0-9]+)\.([0-9]+)"/Version="\1.\2.99"/' "$wxs" >"$
 "$WINE" msiexec /x "$newer_msi" /qn || fail "msiexec /x failed"
 [ -e "$programs" ] && fail "$programs is left after removal"
 [ -e "$shortcut" ] && fail "the shortcut is left after removal"
+[ -e "$symbols_shortcut" ] && fail "the second shortcut is left after removal"
 [ -n "$(installed)" ] && fail "still listed after removal: [$(installed)]"
 "$WINE" reg query "$registry_key" >/dev/null 2>&1 && fail "$registry_key is left after removal"
 [ $programs_before = no ] && [ -e "$user_programs" ] && fail "$user_programs is left after removal"

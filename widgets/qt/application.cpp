@@ -54,36 +54,25 @@ void hold_message(QtMsgType type, const QMessageLogContext& context, const QStri
     held.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
-// Passes the messages held on, as they came, once the application has started.
-void pass_on_held_messages() {
-    for (const HeldMessage& m : held) {
-        const QMessageLogger logger(m.file.constData(), m.line, m.function.constData(),
-                                    m.category.constData());
-        const QByteArray text = m.text.toUtf8();
-        switch (m.type) {
-        case QtDebugMsg:
-            logger.debug("%s", text.constData());
-            break;
-        case QtInfoMsg:
-            logger.info("%s", text.constData());
-            break;
-        case QtWarningMsg:
-            logger.warning("%s", text.constData());
-            break;
-        default:
-            logger.critical("%s", text.constData());
-            break;
-        }
-    }
-    held.clear();
-}
+// The handler the toolkit's messages go to once the application has started.
+QtMessageHandler passed_to = nullptr;
 
 // Makes the toolkit's application, its messages held meanwhile.
 QApplication* make_application(int& argc, char** argv) {
-    const QtMessageHandler before = qInstallMessageHandler(hold_message);
+    passed_to = qInstallMessageHandler(hold_message);
     auto* application = new QApplication(argc, argv);
-    qInstallMessageHandler(before);
+    qInstallMessageHandler(passed_to);
     return application;
+}
+
+// Passes the messages held on, as they came, to the handler they would have gone to.
+void pass_on_held_messages() {
+    for (const HeldMessage& m : held) {
+        const QMessageLogContext context(m.file.constData(), m.line, m.function.constData(),
+                                         m.category.constData());
+        passed_to(m.type, context, m.text);
+    }
+    held.clear();
 }
 
 // The least number of device pixels to a unit among the screens.

@@ -152,7 +152,7 @@ void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
     listener_->MouseUp(button_of(event->button()), shift_of(*event), at.x(), at.y());
 }
 
-// The arrows are the picture's; every other key goes on to the window.
+// The arrows and Space are the picture's; every other key goes on to the window.
 void PictureWidget::keyPressEvent(QKeyEvent* event) {
     frontend::Key key;
     switch (event->key()) {
@@ -167,6 +167,9 @@ void PictureWidget::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_Down:
         key = frontend::Key::down;
+        break;
+    case Qt::Key_Space:
+        key = frontend::Key::space;
         break;
     default:
         QWidget::keyPressEvent(event);

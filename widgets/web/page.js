@@ -121,7 +121,7 @@ var LibraryPage = {
       if (--dom.modals === 0) document.body.classList.remove('modal');
     },
     // The front end's keys (frontend::Key).
-    keys: { enter: 0, escape: 1, up: 2, down: 3, left: 4, right: 5 },
+    keys: { enter: 0, escape: 1, up: 2, down: 3, left: 4, right: 5, space: 6 },
     // Each kind of control (frontend::Kind, by the names control.cpp gives them): its element,
     // the element holding its text, and the events it reports to its listener.
     control_kinds: {
@@ -209,12 +209,14 @@ var LibraryPage = {
         el.addEventListener('pointerup', function (e) {
           deliver(e, 1);
         });
-        // The arrows are the picture's; with Ctrl, Alt or Meta they stay the browser's as well.
+        // The arrows and Space are the picture's; with Ctrl, Alt or Meta they stay the browser's
+        // as well.
         var arrows = {
           ArrowLeft: dom.keys.left,
           ArrowRight: dom.keys.right,
           ArrowUp: dom.keys.up,
           ArrowDown: dom.keys.down,
+          ' ': dom.keys.space,
         };
         el.tabIndex = 0;
         el.addEventListener('keydown', function (e) {

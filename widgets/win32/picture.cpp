@@ -49,7 +49,7 @@ TShiftState keys_held() {
     return state;
 }
 
-// The arrow a virtual key is, if it is one.
+// The picture's key a virtual key is, if it is one: an arrow or Space.
 bool arrow_of(WPARAM key, frontend::Key& arrow) {
     switch (key) {
     case VK_LEFT:
@@ -63,6 +63,9 @@ bool arrow_of(WPARAM key, frontend::Key& arrow) {
         return true;
     case VK_DOWN:
         arrow = frontend::Key::down;
+        return true;
+    case VK_SPACE:
+        arrow = frontend::Key::space;
         return true;
     default:
         return false;
