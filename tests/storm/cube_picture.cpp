@@ -1,6 +1,7 @@
 #include "cube_picture.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <sstream>
 
@@ -25,15 +26,17 @@ int picture_top(const x_image& shot) {
     return top;
 }
 
-// The commonest colour among the pixels around a cell's centre: the centre may carry thin hint
-// marks, most of the cell around it does not.
-std::uint32_t commonest_around(const x_image& shot, int top, layout_pos p) {
+// The commonest colour among the pixels around the points where a cell shows its own colour
+// alone (a line of the grid or of the cursor's frame may cross a few of them).
+std::uint32_t commonest_around(const x_image& shot, int top, const std::array<layout_pos, 4>& at) {
     std::map<std::uint32_t, int> counts;
-    for (int dy = -4; dy <= 4; ++dy) {
-        for (int dx = -4; dx <= 4; ++dx) {
-            const int x = std::clamp(p.x + dx, 0, shot.width - 1);
-            const int y = std::clamp(top + p.y + dy, 0, shot.height - 1);
-            ++counts[shot.At(x, y)];
+    for (const layout_pos& p : at) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int x = std::clamp(p.x + dx, 0, shot.width - 1);
+                const int y = std::clamp(top + p.y + dy, 0, shot.height - 1);
+                ++counts[shot.At(x, y)];
+            }
         }
     }
     return std::max_element(counts.begin(), counts.end(),
@@ -77,7 +80,7 @@ cube_picture read_cube_picture(const x_image& window) {
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j) {
                 const std::uint32_t seen =
-                    commonest_around(window, top, cell_centre(face_quads[f], 3, i, j));
+                    commonest_around(window, top, cell_corners_inside(face_quads[f], 3, i, j));
                 const auto* face =
                     std::find_if(std::begin(cube::solved_colours), std::end(cube::solved_colours),
                                  [&](TColor c) { return rgb_of(c) == seen; });

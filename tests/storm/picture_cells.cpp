@@ -1,6 +1,7 @@
 // Where the picture of a given size shows each cell, for the browser storm, which reads the
 // canvas's pixels there: prints, as JSON, the colour of each face of a solved cube (0xRRGGBB) and
-// the centres of the 54 cells, face by face, row by row.
+// for each of the 54 cells, face by face, row by row, the four points where it shows its own colour
+// alone.
 //
 //   picture_cells <width> <height>
 #include <cstdio>
@@ -30,8 +31,13 @@ int main(int argc, char* argv[]) {
     for (int f = 0; f < 6; ++f) {
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j) {
-                const layout_pos p = cell_centre(face_quads[f], 3, i, j);
-                std::printf("%s[%d, %d]", f + i + j > 0 ? ", " : "", p.x, p.y);
+                std::printf("%s[", f + i + j > 0 ? ", " : "");
+                const char* separator = "";
+                for (const layout_pos& p : cell_corners_inside(face_quads[f], 3, i, j)) {
+                    std::printf("%s[%d, %d]", separator, p.x, p.y);
+                    separator = ", ";
+                }
+                std::printf("]");
             }
         }
     }

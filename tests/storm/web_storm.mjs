@@ -186,21 +186,24 @@ function cells(width, height) {
   return cellsFor.get(key);
 }
 
-// Each colour on exactly nine cells: the commonest colour around each cell's centre.
+// Each colour on exactly nine cells: the commonest colour around the points where each cell shows
+// its own colour alone (a line of the grid or of the cursor's frame may cross a few of them).
 async function cubeOnCanvas() {
   const {width, height, pixels} = await canvasPixels(page);
-  const {colours, cells: centres} = cells(width, height);
+  const {colours, cells: cellPoints} = cells(width, height);
   const counts = colours.map(() => 0);
   let unknown = 0;
-  for (const [cx, cy] of centres) {
+  for (const points of cellPoints) {
     const seen = new Map();
-    for (let dy = -4; dy <= 4; dy++) {
-      for (let dx = -4; dx <= 4; dx++) {
-        const x = Math.min(Math.max(cx + dx, 0), width - 1);
-        const y = Math.min(Math.max(cy + dy, 0), height - 1);
-        const k = (y * width + x) * 4;
-        const rgb = (pixels[k] << 16) | (pixels[k + 1] << 8) | pixels[k + 2];
-        seen.set(rgb, (seen.get(rgb) || 0) + 1);
+    for (const [cx, cy] of points) {
+      for (let dy = -1; dy <= 1; dy++) {
+        for (let dx = -1; dx <= 1; dx++) {
+          const x = Math.min(Math.max(cx + dx, 0), width - 1);
+          const y = Math.min(Math.max(cy + dy, 0), height - 1);
+          const k = (y * width + x) * 4;
+          const rgb = (pixels[k] << 16) | (pixels[k + 1] << 8) | pixels[k + 2];
+          seen.set(rgb, (seen.get(rgb) || 0) + 1);
+        }
       }
     }
     const commonest = [...seen.entries()].sort((a, b) => b[1] - a[1])[0][0];
