@@ -1,9 +1,11 @@
 // The CPU quota read from a cgroup v2 tree laid out in a scratch folder as the kernel lays it out:
 // the process's line in its cgroup file, and a cpu.max in each folder from its cgroup up.
 
-#include <cstdint>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,14 +25,29 @@ struct quota_case {
     int cores;
 };
 
+// A case is named by what it shows: the names CTest runs the cases by must be the same from one
+// run of the program to the next, which the bytes of the case (pointers among them) are not.
+void PrintTo(const quota_case& c, std::ostream* out) {
+    *out << c.what;
+}
+
+std::string case_name(const ::testing::TestParamInfo<quota_case>& info) {
+    std::string name = info.param.what;
+    for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) {
+            ch = '_';
+        }
+    }
+    return name;
+}
+
 class CgroupQuota : public ::testing::TestWithParam<quota_case> {
 protected:
+    // A folder of the test's own: cases of several test processes run at once.
     void SetUp() override {
-        root_ =
-            fs::temp_directory_path() /
-            ("cube-cgroup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        fs::create_directories(root_);
+        std::string name = (fs::temp_directory_path() / "cube-cgroup-XXXXXX").string();
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        root_ = name;
     }
     void TearDown() override { fs::remove_all(root_); }
 
@@ -78,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                    0},
         quota_case{"the root cgroup", "0::/\n", {}, 0},
         quota_case{"no cpu.max files", "0::/game\n", {}, 0},
-        quota_case{"an unreadable quota", "0::/game\n", {{"game", "lots 100000\n"}}, 0}));
+        quota_case{"an unreadable quota", "0::/game\n", {{"game", "lots 100000\n"}}, 0}),
+    case_name);
 
 TEST(CgroupQuotaFile, MissingGivesNoQuota) {
     EXPECT_EQ(cgroup_quota_cores("/nonexistent/cgroup", "/nonexistent"), 0);
